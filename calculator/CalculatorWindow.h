@@ -1,0 +1,106 @@
+#pragma once
+// The main window: owns the patient's inputs, the unit settings and tables,
+// the result properties the chart draws, the help texts and the page setup.
+// One shared instance for the whole run, reached through instance().
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QRadioButton;
+class NumVal;
+class Spinner;
+
+class CalculatorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The shared-instance accessor: the open window, or a new one that is
+    // built (layout, controls, menu handlers), opened (Event_Open) and shown.
+    // While the window's open sequence runs it returns the window being opened.
+    static CalculatorWindow* instance();
+    // The open window, or null; never creates one.
+    static CalculatorWindow* existing();
+
+    ~CalculatorWindow() override;
+
+    // ---- State (public: the model binding, handlers and Prefs window use it) ----
+    float ValueRange[19][3] = {};   // unit row -> minimum, maximum, step
+    std::int32_t mort1int = 0, mort2int = 0, mort5int = 0;
+    std::int32_t mort1comp = 0, mort2comp = 0, mort5comp = 0;
+    bool doingDefaults = false;
+    QString backgroundStr;
+    QString instructionStr;
+    bool KG = true;   // weight in kilograms (else pounds)
+    bool SI = false;  // hemoglobin, uric acid, cholesterol in SI units
+    float UnitConvert[19] = {};     // unit row -> factor from model unit
+    std::int32_t ValueIndex[19] = {}; // field index -> unit row in force
+    std::unique_ptr<QPrinter> aPS;  // page setup, kept for the whole run
+    std::int32_t mort3int = 0, mort4int = 0, mort3comp = 0, mort4comp = 0;
+    std::int32_t mort25int = 0, mort50int = 0, mort25comp = 0, mort50comp = 0;
+    // False while a scenario's score is not a number: its curve is not drawn.
+    bool intCurveAvailable = true;
+    bool compCurveAvailable = true;
+
+    // ---- Controls, found by name (objectName) ----
+    NumVal* numVal(int index) const;      // NumVal(i), i in 0..13, 18
+    Spinner* spinner(int index) const;    // Spinner(i)
+    QLabel* label(const char* name) const;
+    QCheckBox* checkBox(const char* name) const;
+    QRadioButton* radioButton(const char* name) const;
+    QComboBox* popupMenu(const char* name) const;
+    // The widget that holds the controls at their design geometry (925 x 615);
+    // it paints the survival chart and is what a printout shows.
+    QWidget* content() const;
+
+    // ---- Model binding ----
+    void updateProbs();
+    double getVal(int index) const;
+    static double getVal2(const QLabel* label);
+    void defaultValues();
+
+    // ---- Entry and stepping ----
+    // Return or Enter in NumVal(index): clamp, snap, reformat, recompute.
+    // Returns true when the key was Return or Enter and was handled.
+    bool NumVal_KeyDown(int index, int key);
+    void DoUpSpinner(int index);
+    void DoDownSpinner(int index);
+
+    // Applies KG to the weight caption and ValueIndex, SI to the three
+    // laboratory captions and ValueIndex.
+    void applyUnitSettings();
+
+    // ---- Menu actions (routed by menu item name); each returns false ----
+    bool _background_Action();
+    bool _instructions_Action();
+    bool _contact_Action();
+    bool _about_Action();
+    bool _preferences_Action();
+    bool _FilePrint_Action();
+    bool _FilePageSetup_Action();
+    bool _UntitledItem_Action();
+    // Draws the printout of the window onto an already started printer page.
+    void printWindowOnto(QPrinter& printer);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CalculatorWindow();
+    void Layout();
+    void CreateControls();
+    void AddMenuHandlers();
+    void Event_Open();
+    void Event_Close();
+
+    QWidget* content_ = nullptr;
+    bool closed_ = false;
+    static QPointer<CalculatorWindow> instance_;
+};
