@@ -6,8 +6,7 @@ namespace korv {
 ModelResult evaluateModel(const ModelInputs& in) {
     ModelResult r;
     r.scores = riskScore(in);
-    r.intervention = survivalEstimate(r.scores.intervention);
-    r.baseline = survivalEstimate(r.scores.baseline);
+    survivalEstimates(r.scores.intervention, r.scores.baseline, r.intervention, r.baseline);
     r.eligibility = deviceEligibility(in, r.baseline.curve.points[H2], r.baseline.curve.available);
     return r;
 }

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -14,25 +13,52 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Exact decimal digits of a whole-valued double (no sign), into buf; returns
-// the end. Small values are formatted by hand: this runs for every result
-// label of every recomputation.
-char* wholeDigits(char* buf, char* bufEnd, double whole) {
-    if (whole < 1e15) {
-        auto n = static_cast<std::uint64_t>(whole);
-        char tmp[24];
-        char* p = tmp + sizeof tmp;
-        do {
-            *--p = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        const auto len = static_cast<std::size_t>(tmp + sizeof tmp - p);
-        std::memcpy(buf, p, len);
-        return buf + len;
-    }
-    // Fixed notation with no decimals prints the exact value of a whole double.
-    const auto res = std::to_chars(buf, bufEnd, whole, std::chars_format::fixed, 0);
-    return res.ptr;
+// Below this every double is exactly representable as a 64-bit integer and
+// the printing can be done by hand.
+constexpr double kSmallWhole = 1e15;
+
+// Half away from zero. For the small magnitudes of every result the integer
+// conversion is an exact truncation and the fraction x - t is exact, so this
+// equals std::round without the library call.
+double roundHalfAwayFromZero(double x) {
+    if (!(std::fabs(x) < kSmallWhole))
+        return std::round(x);
+    double t = static_cast<double>(static_cast<std::int64_t>(x));
+    const double frac = x - t;
+    if (frac >= 0.5)
+        t += 1;
+    else if (frac <= -0.5)
+        t -= 1;
+    return t;
+}
+
+// Writes the digits of the whole number n backwards, ending at end; returns
+// the first digit. At least minDigits digits (leading zeros).
+char* digitsBackward(char* end, std::uint64_t n, int minDigits) {
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+        --minDigits;
+    } while (n != 0 || minDigits > 0);
+    return p;
+}
+
+// Text of the whole-valued double `scaledWhole` with `decimals` (0 or 1)
+// digits after the point, then suffix. Far beyond every result, so kept
+// simple: the exact digits of a whole double in fixed notation.
+std::string formatLarge(double scaledWhole, int decimals, const char* suffix) {
+    char buf[400];
+    char* p = buf;
+    if (scaledWhole < 0)
+        *p++ = '-';
+    const auto res = std::to_chars(p, buf + sizeof buf, std::fabs(scaledWhole),
+                                   std::chars_format::fixed, 0);
+    std::string out(buf, res.ptr);
+    if (decimals == 1)
+        out.insert(out.end() - 1, '.');
+    out += suffix;
+    return out;
 }
 
 } // namespace
@@ -53,6 +79,22 @@ double textToNumber(std::string_view text) {
         return 0;
     if (!isDigit(*p) && !(*p == '.' && p + 1 != end && isDigit(p[1])))
         return 0;
+
+    // Fast path for a plain whole number such as "87%": up to 15 digits are
+    // exact in a double, so this is the value from_chars would give.
+    {
+        const char* q = p;
+        std::uint64_t n = 0;
+        while (q != end && q - p < 16 && isDigit(*q)) {
+            n = n * 10 + static_cast<std::uint64_t>(*q - '0');
+            ++q;
+        }
+        if (q != p && q - p < 16 && (q == end || (*q != '.' && *q != 'e' && *q != 'E' && !isDigit(*q)))) {
+            const double v = static_cast<double>(n);
+            return negative ? -v + 0.0 : v;
+        }
+    }
+
     // Parse only the decimal part: a following "x" of "0x10" is simply the
     // rest of the text, so hexadecimal gives its leading 0.
     double value = 0;
@@ -72,7 +114,7 @@ std::string formatNumber(double value, NumberPattern pattern) {
     if (!std::isfinite(value))
         return kUnavailableText;
 
-    int decimals = 0;     // digits after the point
+    int decimals = 0; // digits after the point
     double scale = 1;
     const char* suffix = "";
     switch (pattern) {
@@ -91,53 +133,38 @@ std::string formatNumber(double value, NumberPattern pattern) {
         break;
     }
 
-    char buf[400];
-    char* const bufEnd = buf + sizeof buf;
-    char* p = buf;
-
     const double scaled = value * scale;
     if (!std::isfinite(scaled)) {
         // Only a whole number near the top of the double range gets here:
         // write its exact digits and scale them in the text.
-        if (value < 0)
-            *p++ = '-';
-        p = wholeDigits(p, bufEnd, std::fabs(value));
-        if (pattern == NumberPattern::Percent) {
-            *p++ = '0';
-            *p++ = '0';
-        } else if (decimals == 1) {
-            *p++ = '.';
-            *p++ = '0';
-        }
-        std::string out(buf, p);
-        out += suffix;
+        std::string out = formatLarge(value, 0, "");
+        out += pattern == NumberPattern::Percent ? "00%" : decimals == 1 ? ".0" : "";
         return out;
     }
 
-    // Half away from zero; a value that rounds to zero is shown without sign.
-    const double rounded = std::round(scaled);
-    if (rounded < 0)
-        *p++ = '-';
-    char digits[400];
-    char* dEnd = wholeDigits(digits, digits + sizeof digits, std::fabs(rounded));
-    auto nDigits = static_cast<std::size_t>(dEnd - digits);
-    if (decimals == 0) {
-        std::memcpy(p, digits, nDigits);
-        p += nDigits;
-    } else {
+    const double rounded = roundHalfAwayFromZero(scaled);
+    if (!(std::fabs(rounded) < kSmallWhole))
+        return formatLarge(rounded, decimals, suffix);
+
+    // Built backwards in a small buffer: suffix, digits, sign.
+    char buf[32];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    if (pattern == NumberPattern::Percent)
+        *--p = '%';
+    const bool negative = rounded < 0; // a rounded zero is shown without sign
+    const auto magnitude = static_cast<std::uint64_t>(std::fabs(rounded));
+    if (decimals == 1) {
         // At least one digit before the point: 5 tenths is "0.5".
-        if (nDigits <= 1) {
-            *p++ = '0';
-        } else {
-            std::memcpy(p, digits, nDigits - 1);
-            p += nDigits - 1;
-        }
-        *p++ = '.';
-        *p++ = digits[nDigits - 1];
+        *--p = static_cast<char>('0' + magnitude % 10);
+        *--p = '.';
+        p = digitsBackward(p, magnitude / 10, 1);
+    } else {
+        p = digitsBackward(p, magnitude, 1);
     }
-    std::string out(buf, p);
-    out += suffix;
-    return out;
+    if (negative)
+        *--p = '-';
+    return std::string(p, end);
 }
 
 std::int32_t toInt32(double value) {

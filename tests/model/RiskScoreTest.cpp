@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 
 using namespace korv;
 
@@ -117,6 +118,48 @@ TEST(RiskScore, CommonTermsMatchTheDefinitionBitForBit) {
         const double expected = referenceCommon(in);
         expectBits(r.baseline, expected, c.name);
         expectBits(r.intervention, expected, c.name);
+    }
+}
+
+TEST(RiskScore, RandomPatientsMatchTheDefinitionBitForBit) {
+    // Grouping slips change only the last bits, and only for some values:
+    // many varied patients find them.
+    std::mt19937 rng(20261214);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto flip = [&] { return std::bernoulli_distribution(0.5)(rng); };
+    auto dose = [&](double hi) { return flip() ? 0.0 : uniform(0, hi); };
+    for (int i = 0; i < 5000; ++i) {
+        ModelInputs in = plainPatient();
+        in.age = uniform(18, 100);
+        in.weight = uniform(35, 180);
+        in.ef = uniform(5, 75);
+        in.sbp = uniform(70, 200);
+        in.furosemide = dose(500);
+        in.bumetanide = dose(10);
+        in.torsemide = dose(200);
+        in.metolazone = dose(20);
+        in.hctz = dose(100);
+        in.chlorothiazide = dose(1000);
+        in.hgb = uniform(6, 20);
+        in.lymphocytes = uniform(1, 60);
+        in.uricAcid = uniform(1, 15);
+        in.cholesterol = uniform(80, 400);
+        in.sodium = uniform(120, 150);
+        in.gender = flip();
+        in.chfclass = std::uniform_int_distribution<int>(0, 5)(rng);
+        in.pressors = std::uniform_int_distribution<int>(0, 5)(rng);
+        in.ischemic = flip();
+        in.allopurinol = flip();
+        in.statin = flip();
+        in.devSupport = flip();
+        in.lasixIV = flip();
+        in.bumexIV = flip();
+        in.demadexIV = flip();
+        in.chlorotzIV = flip();
+        const double expected = referenceCommon(in);
+        const RiskScores r = riskScore(in);
+        ASSERT_EQ(r.baseline, expected) << "patient " << i;
+        ASSERT_EQ(r.intervention, expected) << "patient " << i;
     }
 }
 
