@@ -9,6 +9,7 @@ TEST_F(WindowTest, ContentRendersAtDesignSize)
     const QImage image = w->content()->grab().toImage();
     EXPECT_EQ(image.size(), QSize(925, 615));
     const QByteArray out = qgetenv("KORV_SCREENSHOT");
-    if (!out.isEmpty())
+    if (!out.isEmpty()) {
         EXPECT_TRUE(image.save(QString::fromLocal8Bit(out)));
+    }
 }

@@ -1,0 +1,116 @@
+// Return/Enter and the arrows: clamp, snap, step and the display rule, with
+// the ranges held as 32-bit floats.
+#include "WindowFixture.h"
+
+namespace {
+enum class Act { Return, Enter, Up, Down };
+struct EntryCase {
+    int field;
+    bool KG, SI;
+    Act act;
+    const char* before;
+    const char* after;
+};
+
+const EntryCase kCases[] = {
+    {0, true, false, Act::Return, "90", "85"},
+    {0, true, false, Act::Return, "10", "18"},
+    {0, true, false, Act::Return, "65", "65"},
+    {0, true, false, Act::Enter, "90", "85"},
+    {9, true, false, Act::Return, "13.9", "13.9"},
+    {9, true, false, Act::Return, "8.26", "8.3"},
+    {9, true, false, Act::Return, "9.96", "10"},
+    {9, true, false, Act::Return, "25", "20"},
+    {8, true, false, Act::Return, "30", "25"},
+    {8, true, false, Act::Return, "40", "37.5"},
+    {18, true, false, Act::Return, "300", "250"},
+    {18, true, false, Act::Return, "400", "500"},
+    {5, true, false, Act::Return, "0.5", "0.5"},
+    {4, true, false, Act::Return, "-5", "0"},
+    {1, false, false, Act::Return, "500", "440"},   // pounds
+    {12, true, true, Act::Return, "7.9", "7.8"},    // cholesterol, mmol/L
+    {12, true, true, Act::Up, "7.8", "7.9"},        // the stored maximum lies above 7.8
+    {12, true, true, Act::Down, "1.3", "1.2"},      // the stored minimum lies below 1.3
+    {11, true, false, Act::Down, "3.4", "3.4"},     // the stored minimum lies above 3.4
+    {11, true, false, Act::Down, "3.5", "3.4"},
+    {11, true, true, Act::Return, "1000.2", "1000"}, // uric acid, umol/L, step 5
+    {0, true, false, Act::Up, "85", "85"},
+    {0, true, false, Act::Up, "84.5", "85.5"},      // arrows neither clamp nor snap
+    {0, true, false, Act::Down, "90", "89"},
+    {2, true, false, Act::Down, "5", "5"},
+    {2, true, false, Act::Down, "5.5", "4.5"},
+    {9, true, false, Act::Up, "13.9", "14"},
+    {18, true, false, Act::Up, "0", "250"},
+    {18, true, false, Act::Up, "250", "500"},
+    {18, true, false, Act::Up, "500", "500"},
+    {17 - 8, true, true, Act::Up, "139", "140"},    // hemoglobin, g/L
+};
+} // namespace
+
+TEST_F(WindowTest, ReturnAndArrowsFollowTheRangeTable)
+{
+    for (const EntryCase& c : kCases) {
+        w->KG = c.KG;
+        w->SI = c.SI;
+        w->applyUnitSettings();
+        field(c.field)->setText(QString::fromLatin1(c.before));
+        switch (c.act) {
+        case Act::Return: QTest::keyClick(field(c.field), Qt::Key_Return); break;
+        case Act::Enter: QTest::keyClick(field(c.field), Qt::Key_Enter, Qt::KeypadModifier); break;
+        case Act::Up: up(c.field); break;
+        case Act::Down: down(c.field); break;
+        }
+        EXPECT_EQ(text(c.field), QString::fromLatin1(c.after))
+            << "field " << c.field << " from " << c.before << " action " << static_cast<int>(c.act);
+    }
+}
+
+TEST_F(WindowTest, ReturnAndArrowsRecomputeEvenWhenTheTextStays)
+{
+    for (Act act : {Act::Return, Act::Up}) {
+        field(0)->setText(QStringLiteral("85"));
+        w->label("surv1year")->clear();
+        if (act == Act::Return)
+            QTest::keyClick(field(0), Qt::Key_Return);
+        else
+            up(0);
+        EXPECT_EQ(text(0), QStringLiteral("85"));
+        EXPECT_FALSE(w->label("surv1year")->text().isEmpty());
+    }
+}
+
+TEST_F(WindowTest, OtherKeysReachTheFieldAndComputeNothing)
+{
+    w->label("surv1year")->clear();
+    field(1)->setText(QStringLiteral("80"));
+    field(1)->setCursorPosition(2);
+    QTest::keyClick(field(1), Qt::Key_5);
+    EXPECT_EQ(text(1), QStringLiteral("805"));
+    EXPECT_TRUE(w->label("surv1year")->text().isEmpty());
+    EXPECT_FALSE(w->NumVal_KeyDown(1, Qt::Key_Tab));
+}
+
+TEST_F(WindowTest, ArrowsStepOnlyTheirOwnField)
+{
+    const QString weight = text(1);
+    const QString sodium = text(13);
+    up(9);
+    EXPECT_EQ(text(9), QStringLiteral("14"));
+    EXPECT_EQ(text(1), weight);
+    EXPECT_EQ(text(13), sodium);
+}
+
+TEST_F(WindowTest, AgeMaskAdmitsThreeDigitsAPointAndOneDigit)
+{
+    NumVal* age = field(0);
+    age->clear();
+    QTest::keyClicks(age, QStringLiteral("1234.56x-"));
+    EXPECT_EQ(age->text(), QStringLiteral("123.5"));
+    age->clear();
+    QTest::keyClicks(age, QStringLiteral("65"));
+    EXPECT_EQ(age->text(), QStringLiteral("65"));
+    // Other fields take any typing.
+    field(1)->clear();
+    QTest::keyClicks(field(1), QStringLiteral("8x"));
+    EXPECT_EQ(text(1), QStringLiteral("8x"));
+}
