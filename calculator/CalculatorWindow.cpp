@@ -28,6 +28,7 @@
 
 #include "ControlTable.h"
 #include "DefaultInputs.h"
+#include "GroupBox.h"
 #include "HelpTexts.h"
 #include "MenuBar1.h"
 #include "Model.h"
@@ -211,7 +212,7 @@ void CalculatorWindow::createControl(const ControlDesign& row)
 
     switch (row.kind) {
     case ControlKind::GroupBox:
-        w = new QGroupBox(text, parent);
+        w = new GroupBox(text, parent);
         break;
     case ControlKind::Label: {
         auto* l = new QLabel(parent);
