@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -46,10 +47,6 @@ namespace {
 
 constexpr int kContentWidth = 925;
 constexpr int kContentHeight = 615;
-// The part of the content that the chart draws in (right of the Intervention
-// group, above the first separator): the only area the window paints itself.
-const QRect kChartArea(486, 20, 310, 146);
-
 // The content area: holds the controls at their design geometry and paints
 // the survival chart.
 class ContentArea : public QWidget {
@@ -60,13 +57,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        chart::ChartData data;
-        const CalculatorWindow& w = *window_;
-        data.intervention = {w.mort25int, w.mort50int, w.mort1int, w.mort2int, w.mort3int, w.mort4int, w.mort5int};
-        data.baseline = {w.mort25comp, w.mort50comp, w.mort1comp, w.mort2comp, w.mort3comp, w.mort4comp, w.mort5comp};
-        data.interventionAvailable = w.intCurveAvailable;
-        data.baselineAvailable = w.compCurveAvailable;
-        chart::draw(p, data);
+        chart::draw(p, window_->chartData());
     }
 
 private:
@@ -89,33 +80,39 @@ QString fieldText(double v)
 
 // A caption set at the design's size can be wider than its control in a font
 // wider than the one the design was made with: then the size comes down, a
-// pixel at a time and by three at most, until the whole caption shows.
-bool fitsWidth(const QWidget* w)
+// pixel at a time and by three at most, until the whole caption shows. A unit
+// caption must fit in both of its units.
+int captionWidth(const QWidget* w, const QFontMetrics& fm, const QStringList& texts)
 {
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->fontMetrics().horizontalAdvance(l->text()) <= l->width();
+    int text = 0;
+    for (const QString& t : texts)
+        text = std::max(text, fm.horizontalAdvance(t));
     const QStyle* st = w->style();
-    if (auto* b = qobject_cast<const QCheckBox*>(w))
+    if (qobject_cast<const QCheckBox*>(w))
         return st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
-                   st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
-                   b->fontMetrics().horizontalAdvance(b->text()) <= w->width();
-    if (auto* b = qobject_cast<const QRadioButton*>(w))
+               st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) + text;
+    if (qobject_cast<const QRadioButton*>(w))
         return st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
-                   st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) +
-                   b->fontMetrics().horizontalAdvance(b->text()) <= w->width();
+               st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) + text;
     if (qobject_cast<const QPushButton*>(w))
-        return w->sizeHint().width() <= w->width();
-    return true;  // group boxes, pop-ups and fields keep their size
+        return w->sizeHint().width();
+    if (qobject_cast<const QLabel*>(w))
+        return text;
+    return 0;  // group boxes, pop-ups and fields keep their size
 }
 
-void fitCaption(QWidget* w, int size, bool bold)
+QFont designFont(int pixelSize, bool bold)
 {
-    for (int s = size - 1; s >= size - 3 && !fitsWidth(w); --s) {
-        QFont f = QApplication::font();
-        f.setPixelSize(s);
-        f.setBold(bold);
-        w->setFont(f);
-    }
+    QFont f = QApplication::font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void fitCaption(QWidget* w, const QStringList& texts, int size, bool bold)
+{
+    for (int s = size - 1; s >= size - 3 && captionWidth(w, w->fontMetrics(), texts) > w->width(); --s)
+        w->setFont(designFont(s, bold));
 }
 
 double numberOf(const QString& text) { return korv::textToNumber(text.toStdString()); }
@@ -294,15 +291,16 @@ void CalculatorWindow::createControl(const ControlDesign& row)
     const QString name = row.index == kNoIndex ? QString::fromLatin1(row.name) : arrayName(row.name, row.index);
     w->setObjectName(name);
     controls_[name.toStdString()] = w;
-    if (row.textSize != kNoText) {
-        QFont f = QApplication::font();
-        f.setPixelSize(row.textSize);
-        f.setBold(row.bold);
-        w->setFont(f);
-    }
+    if (row.textSize != kNoText)
+        w->setFont(designFont(row.textSize, row.bold));
     w->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
-    if (row.textSize != kNoText && row.text[0] != '\0' && !(row.flags & kMultiline))
-        fitCaption(w, row.textSize, row.bold);
+    if (row.textSize != kNoText && row.text[0] != '\0' && !(row.flags & kMultiline)) {
+        QStringList captions{text};
+        for (const units::UnitCaption& c : units::kUnitCaptions)
+            if (std::strcmp(c.labelName, row.name) == 0)
+                captions << QString::fromUtf8(c.altCaption);
+        fitCaption(w, captions, row.textSize, row.bold);
+    }
     if (row.flags & kHidden)
         w->setVisible(false);
 }
@@ -427,6 +425,16 @@ QAbstractButton* CalculatorWindow::button(const char* name) const
 }
 QWidget* CalculatorWindow::content() const { return content_; }
 
+chart::ChartData CalculatorWindow::chartData() const
+{
+    chart::ChartData data;
+    data.intervention = {mort25int, mort50int, mort1int, mort2int, mort3int, mort4int, mort5int};
+    data.baseline = {mort25comp, mort50comp, mort1comp, mort2comp, mort3comp, mort4comp, mort5comp};
+    data.interventionAvailable = intCurveAvailable;
+    data.baselineAvailable = compCurveAvailable;
+    return data;
+}
+
 // ---------------------------------------------------------------- model binding
 
 double CalculatorWindow::getVal(int index) const
@@ -434,11 +442,18 @@ double CalculatorWindow::getVal(int index) const
     const NumVal* field = numVal(index);
     if (!field)
         throw std::out_of_range("getVal: no numeric field with index " + std::to_string(index));
+    return numberOf(field->text()) / static_cast<double>(UnitConvert[unitRow(index)]);
+}
+
+int CalculatorWindow::unitRow(int index) const
+{
     const std::int32_t row = ValueIndex[index];
     if (row < 0 || row >= units::kUnitRows)
-        throw std::out_of_range("getVal: unit row out of range");
-    return numberOf(field->text()) / static_cast<double>(UnitConvert[row]);
+        throw std::out_of_range("no unit row " + std::to_string(row) + " for field " + std::to_string(index));
+    return row;
 }
+
+const float* CalculatorWindow::rangeRow(int index) const { return ValueRange[unitRow(index)]; }
 
 double CalculatorWindow::getVal2(const QLabel* label)
 {
@@ -502,6 +517,7 @@ void CalculatorWindow::updateProbs()
     in.lvad = on("lvad");
 
     const korv::ModelResult r = korv::evaluateModel(in);
+    const QRect chartBefore = chart::area(chartData());
 
     auto write = [this](const char* n, const std::string& text) { label(n)->setText(QString::fromStdString(text)); };
     // Intervention first, then Baseline.
@@ -549,7 +565,7 @@ void CalculatorWindow::updateProbs()
     button("lvad")->setEnabled(r.eligibility.lvad);
 
     // The labels repaint themselves; the window itself paints only the chart.
-    content_->update(kChartArea);
+    content_->update(chartBefore.united(chart::area(chartData())));
 }
 
 void CalculatorWindow::defaultValues()
@@ -668,7 +684,7 @@ bool CalculatorWindow::NumVal_KeyDown(int index, int key)
     NumVal* field = numVal(index);
     if (!field)
         return false;
-    const float* range = ValueRange[ValueIndex[index]];
+    const float* range = rangeRow(index);
     const double minimum = range[units::kMinimum];
     const double maximum = range[units::kMaximum];
     const double step = range[units::kStep];
@@ -689,7 +705,7 @@ void CalculatorWindow::DoUpSpinner(int index)
     NumVal* field = numVal(index);
     if (!field)
         return;
-    const float* range = ValueRange[ValueIndex[index]];
+    const float* range = rangeRow(index);
     double v = numberOf(field->text());
     if (v < static_cast<double>(range[units::kMaximum])) {
         v += static_cast<double>(range[units::kStep]);
@@ -703,7 +719,7 @@ void CalculatorWindow::DoDownSpinner(int index)
     NumVal* field = numVal(index);
     if (!field)
         return;
-    const float* range = ValueRange[ValueIndex[index]];
+    const float* range = rangeRow(index);
     double v = numberOf(field->text());
     if (static_cast<double>(range[units::kMinimum]) < v) {
         v -= static_cast<double>(range[units::kStep]);

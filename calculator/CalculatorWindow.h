@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "SurvivalChart.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -70,6 +72,8 @@ public:
     // The widget that holds the controls at their design geometry (925 x 615);
     // it paints the survival chart and is what a printout shows.
     QWidget* content() const;
+    // The result properties as the survival chart draws them.
+    chart::ChartData chartData() const;
 
     // ---- Model binding ----
     void updateProbs();
@@ -154,6 +158,9 @@ private:
     void forceNyhaFour();
     void setButtonValue(QAbstractButton* b, bool value);
     void setTabOrder();
+    // The unit row in force for field index (a valid field) and its range.
+    int unitRow(int index) const;
+    const float* rangeRow(int index) const;
 
     QWidget* content_ = nullptr;
     bool closed_ = false;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <climits>
 
 namespace chart {
@@ -37,6 +38,25 @@ std::array<QPoint, 8> curvePoints(const MortalityPoints& mortality)
     for (std::size_t h = 0; h < mortality.size(); ++h)
         points[h + 1] = QPoint(kHorizonX[h], yOf(mortality[h]));
     return points;
+}
+
+QRect area(const ChartData& data)
+{
+    // Axes, grid, ticks and labels ("100" from x 495, "Years" to about x 780,
+    // the year digits down to y 156 and their descent).
+    QRect r(486, 20, 310, 146);
+    auto add = [&r](const MortalityPoints& m) {
+        for (const QPoint& pt : curvePoints(m)) {
+            // Far-off points are held near the widget; only the part on screen matters.
+            const int y = std::clamp(pt.y(), -10000, 10000);
+            r = r.united(QRect(pt.x() - 2, y - 2, 5, 5));
+        }
+    };
+    if (data.interventionAvailable)
+        add(data.intervention);
+    if (data.baselineAvailable)
+        add(data.baseline);
+    return r;
 }
 
 void draw(QPainter& p, const ChartData& data)

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,11 @@ struct ChartData {
     bool interventionAvailable = true;  // false: that curve is not drawn
     bool baselineAvailable = true;
 };
+
+// The area the chart draws in for these data: the fixed part (axes, grid,
+// labels) and both curves, with a margin for the pen. A widget that shows the
+// chart repaints the union of this area before and after a change.
+QRect area(const ChartData& data);
 
 // Draws axes, grid, ticks, labels and both curves with the painter as it
 // comes: its pen colour is the colour of everything but the red Intervention

@@ -164,3 +164,17 @@ TEST_F(WindowTest, ClosingRunsTheCloseSequenceOnceAndReleasesTheWindow)
     EXPECT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
 }
+
+TEST_F(WindowTest, ClosingInTheRunningEventLoopEndsIt)
+{
+    // As at the end of a run: the close box (or Quit) closes the window, the
+    // close sequence quits, and the application's loop returns.
+    QTimer::singleShot(0, w, [this] { w->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(CalculatorWindow::existing(), nullptr);
+    w = nullptr;
+}
