@@ -86,8 +86,10 @@ ViewerGeometry computeViewerGeometry(std::int32_t windowWidth, std::int32_t scre
         g.textHeight = saturate(static_cast<std::int64_t>(g.viewerHeight) - kFrameHeight);
         g.scrollBarVisible = true;
         // lines x (h - text height) / h: the lines that do not fit.
+        // The difference is saturated first so that the 64-bit product cannot
+        // overflow; the 32-bit result saturates the same way either way.
         const std::int32_t product =
-            saturate(static_cast<std::int64_t>(g.lines) * (h - g.textHeight));
+            saturate(static_cast<std::int64_t>(g.lines) * saturate(h - g.textHeight));
         g.scrollBarMaximum =
             h == 0 ? 0 : korv::toInt32(static_cast<double>(product) / static_cast<double>(h));
         g.scrollBarHeight = g.textHeight;
