@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -69,7 +70,13 @@ QLabel* makeTitleLabel(QWidget* parent, int left, int top, int width, int height
 {
     QLabel* label = makeLabel(parent, "StaticText1", left, top, width, height,
                               QStringLiteral("Corvane Heart Failure Model"), false, Qt::AlignLeft);
-    label->setFont(windowFont(18));
+    // 18 pixels by design; a font wider than the one the window was laid out
+    // with would cut the name off at the label's fixed width, so the size
+    // comes down until the whole name fits.
+    int size = 18;
+    while (size > 8 && QFontMetrics(windowFont(size)).horizontalAdvance(label->text()) > width)
+        --size;
+    label->setFont(windowFont(size));
     setTextColour(label, QColor(0xff, 0x00, 0x00));
     label->setEnabled(false);
     return label;

@@ -25,8 +25,8 @@ void setUpWindow(QWidget* window, int width, int height);
 QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                   const QString& text, bool multiLine, Qt::Alignment alignment);
 
-// The product-name label: red, 18 pixels, single line, disabled, and drawn red
-// even so.
+// The product-name label: red, 18 pixels (less if the font in use would not
+// fit the whole name in the label), single line, disabled, and drawn red even so.
 QLabel* makeTitleLabel(QWidget* parent, int left, int top, int width, int height);
 
 // The plain OK button: neither default nor cancel button.

@@ -65,7 +65,10 @@ TEST_F(InfoWindows, AboutWindowContents)
 
     EXPECT_EQ(a->StaticText1()->text(), QStringLiteral("Corvane Heart Failure Model"));
     EXPECT_EQ(a->StaticText1()->geometry(), QRect(29, 20, 248, 32));
-    EXPECT_EQ(a->StaticText1()->font().pixelSize(), 18);
+    EXPECT_LE(a->StaticText1()->font().pixelSize(), 18);
+    // The whole name shows, whatever the font's width.
+    EXPECT_LE(a->StaticText1()->fontMetrics().horizontalAdvance(a->StaticText1()->text()),
+              a->StaticText1()->width());
     EXPECT_FALSE(a->StaticText1()->isEnabled());
     EXPECT_EQ(a->StaticText1()->palette().color(QPalette::Disabled, QPalette::WindowText),
               QColor(0xff, 0, 0));
