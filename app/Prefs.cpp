@@ -17,8 +17,8 @@ QPointer<Prefs> Prefs::instance_;
 
 namespace {
 
-// The platform's default text size for this dialog's controls; the calculator
-// window's text sizes are pixels too.
+// The platform's default text size, as for the other secondary windows; the
+// calculator window's text sizes are pixels too.
 constexpr int kTextPixelSize = 12;
 
 // Converts the number field `field` shows out of the unit selected by the
@@ -29,14 +29,14 @@ void switchField(int field, bool inForce)
     CalculatorWindow* window = CalculatorWindow::instance();
     const UnitSwitchEntry* entry = findUnitSwitch(field, inForce);
     NumVal* numVal = window->numVal(field);
-    QLabel* caption = window->label(entry->captionLabel);
+    QLabel* caption = window->label(entry->captionLabel());
     if (!numVal || !caption)
         return;
 
     const double v = korv::textToNumber(numVal->text().toStdString());
-    caption->setText(QString::fromUtf8(entry->newCaption));
+    caption->setText(QString::fromUtf8(entry->newCaption()));
     const double converted = switchUnitValue(v, *entry, window->UnitConvert, window->ValueRange);
-    window->ValueIndex[field] = entry->targetRow;
+    window->ValueIndex[field] = entry->targetRow();
     numVal->setText(QString::fromStdString(korv::formatNumber(converted, entry->pattern)));
 }
 

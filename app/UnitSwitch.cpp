@@ -4,20 +4,27 @@
 
 using korv::NumberPattern;
 
-// The new captions and target rows are the two units of each field as the
-// calculator window shows them; the patterns differ from those of the Return
-// key on purpose (uric acid back in mg/dL "##.#", g/L and cholesterol in mg/dL
-// "###").
+// The patterns differ from those of the Return key on purpose: uric acid back
+// in mg/dL shows "##.#", g/L and cholesterol in mg/dL show "###".
 const std::array<UnitSwitchEntry, 8> UnitSwitchTable = {{
-    {1, "weightLabel", true, UnitOperation::Multiply, 14, 14, "Weight (lbs):", NumberPattern::Whole4},
-    {1, "weightLabel", false, UnitOperation::Divide, 14, 1, "Weight (kg):", NumberPattern::Whole4},
-    {11, "uaLabel", false, UnitOperation::Multiply, 16, 16, "Uric Acid (\u00B5mol/L):", NumberPattern::Whole4},
-    {11, "uaLabel", true, UnitOperation::Divide, 16, 11, "Uric Acid (mg/dL):", NumberPattern::OneDecimal2},
-    {9, "hgbLabel", false, UnitOperation::Multiply, 17, 17, "Hgb (g/L):", NumberPattern::Whole3},
-    {9, "hgbLabel", true, UnitOperation::Divide, 17, 9, "Hgb (g/dL):", NumberPattern::OneDecimal3},
-    {12, "tcLabel", false, UnitOperation::Multiply, 15, 15, "Total Chol (mmol/L):", NumberPattern::OneDecimal3},
-    {12, "tcLabel", true, UnitOperation::Divide, 15, 12, "Total Chol (mg/dL):", NumberPattern::Whole3},
+    {1, true, UnitOperation::Multiply, NumberPattern::Whole4},       // kilograms to pounds
+    {1, false, UnitOperation::Divide, NumberPattern::Whole4},        // pounds to kilograms
+    {11, false, UnitOperation::Multiply, NumberPattern::Whole4},     // mg/dL to umol/L
+    {11, true, UnitOperation::Divide, NumberPattern::OneDecimal2},   // umol/L to mg/dL
+    {9, false, UnitOperation::Multiply, NumberPattern::Whole3},      // g/dL to g/L
+    {9, true, UnitOperation::Divide, NumberPattern::OneDecimal3},    // g/L to g/dL
+    {12, false, UnitOperation::Multiply, NumberPattern::OneDecimal3}, // mg/dL to mmol/L
+    {12, true, UnitOperation::Divide, NumberPattern::Whole3},        // mmol/L to mg/dL
 }};
+
+const units::UnitCaption& UnitSwitchEntry::unit() const
+{
+    for (const units::UnitCaption& c : units::kUnitCaptions)
+        if (c.field == field)
+            return c;
+    // Every entry of the table is a convertible field.
+    return units::kUnitCaptions.front();
+}
 
 const UnitSwitchEntry* findUnitSwitch(int field, bool inForce)
 {
@@ -30,22 +37,22 @@ const UnitSwitchEntry* findUnitSwitch(int field, bool inForce)
 double switchUnitValue(double v, const UnitSwitchEntry& entry,
                        const UnitConvertTable& unitConvert, const ValueRangeTable& valueRange)
 {
-    const double factor = unitConvert[entry.factorRow];
+    const double factor = unitConvert[entry.factorRow()];
     if (entry.operation == UnitOperation::Multiply)
         v = v * factor;
     else
         v = v / factor;
 
-    const float* range = valueRange[entry.targetRow];
-    const double minimum = range[0];
-    const double maximum = range[1];
+    const float* range = valueRange[entry.targetRow()];
+    const double minimum = range[units::kMinimum];
+    const double maximum = range[units::kMaximum];
     if (v < minimum)
         v = minimum;
     else if (maximum < v)
         v = maximum;
 
-    // Round half away from zero, the same rounding as the Return key's snap.
-    const double step = range[2];
+    // Round half away from zero, as the Return key's snap does.
+    const double step = range[units::kStep];
     v = step * std::round(v / step);
     return v;
 }

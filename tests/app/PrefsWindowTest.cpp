@@ -1,55 +1,23 @@
 // The Prefs window on its own: what it shows, its radio groups, its shared
 // instance and its close box.
-#include "CalculatorWindow.h"
-#include "Prefs.h"
+#include "PrefsFixture.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class PrefsWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        closePrefs();
-        calculator = CalculatorWindow::instance();
-        savedKG = calculator->KG;
-        savedSI = calculator->SI;
-    }
-    void TearDown() override
-    {
-        closePrefs();
-        calculator->KG = savedKG;
-        calculator->SI = savedSI;
-    }
-    static void closePrefs()
-    {
-        if (Prefs* p = Prefs::existing())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    struct Choice {
-        bool kg, lbs, am, si;
-        bool operator==(const Choice& o) const { return kg == o.kg && lbs == o.lbs && am == o.am && si == o.si; }
-    };
-    static Choice shown(const Prefs* p)
-    {
-        return {p->useKG()->isChecked(), p->useLbs()->isChecked(), p->useAm()->isChecked(),
-                p->useSI()->isChecked()};
-    }
-
-    CalculatorWindow* calculator = nullptr;
-    bool savedKG = true;
-    bool savedSI = false;
+struct Choice {
+    bool kg, lbs, am, si;
+    bool operator==(const Choice& o) const { return kg == o.kg && lbs == o.lbs && am == o.am && si == o.si; }
 };
+
+Choice shown(const Prefs* p)
+{
+    return {p->useKG()->isChecked(), p->useLbs()->isChecked(), p->useAm()->isChecked(), p->useSI()->isChecked()};
+}
+
+using PrefsWindowTest = PrefsTest;
 
 TEST_F(PrefsWindowTest, WindowAndControlsAtTheirPlaces)
 {
@@ -115,8 +83,8 @@ TEST_F(PrefsWindowTest, OpensShowingTheUnitsInForce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "KG " << c.KG << ", SI " << c.SI);
-        calculator->KG = c.KG;
-        calculator->SI = c.SI;
+        w->KG = c.KG;
+        w->SI = c.SI;
         Prefs* p = Prefs::instance();
         EXPECT_TRUE(shown(p) == c.expected);
         closePrefs();
@@ -126,50 +94,51 @@ TEST_F(PrefsWindowTest, OpensShowingTheUnitsInForce)
 TEST_F(PrefsWindowTest, EachGroupHasExactlyOneButtonOn)
 {
     Prefs* p = Prefs::instance();
-    ASSERT_TRUE(shown(p) == (Choice{calculator->KG, !calculator->KG, !calculator->SI, calculator->SI}));
+    ASSERT_TRUE(shown(p) == (Choice{w->KG, !w->KG, !w->SI, w->SI}));
 
-    QTest::mouseClick(p->useLbs(), Qt::LeftButton);
-    EXPECT_TRUE(shown(p) == (Choice{false, true, !calculator->SI, calculator->SI}));
-    QTest::mouseClick(p->useSI(), Qt::LeftButton);
+    click(p->useLbs());
+    EXPECT_TRUE(shown(p) == (Choice{false, true, !w->SI, w->SI}));
+    click(p->useSI());
     EXPECT_TRUE(shown(p) == (Choice{false, true, false, true}));
-    QTest::mouseClick(p->useKG(), Qt::LeftButton);
+    click(p->useKG());
     EXPECT_TRUE(shown(p) == (Choice{true, false, false, true}));
-    QTest::mouseClick(p->useAm(), Qt::LeftButton);
+    click(p->useAm());
     EXPECT_TRUE(shown(p) == (Choice{true, false, true, false}));
     // Clicking the button that is on keeps it on.
-    QTest::mouseClick(p->useAm(), Qt::LeftButton);
+    click(p->useAm());
     EXPECT_TRUE(shown(p) == (Choice{true, false, true, false}));
 }
 
 TEST_F(PrefsWindowTest, PreferencesAgainShowsTheSameWindowWithTheUnsavedChoice)
 {
-    calculator->KG = true;
-    calculator->SI = false;
     Prefs* p = Prefs::instance();
     EXPECT_EQ(Prefs::existing(), p);
-    QTest::mouseClick(p->useLbs(), Qt::LeftButton);
-    QTest::mouseClick(p->useSI(), Qt::LeftButton);
+    click(p->useLbs());
+    click(p->useSI());
 
     EXPECT_EQ(Prefs::instance(), p);
     EXPECT_TRUE(shown(p) == (Choice{false, true, false, true}));
-    EXPECT_TRUE(calculator->KG);
-    EXPECT_FALSE(calculator->SI);
+    EXPECT_TRUE(w->KG);
+    EXPECT_FALSE(w->SI);
 }
 
 TEST_F(PrefsWindowTest, CloseBoxAppliesNothingAndReopeningShowsTheUnitsInForce)
 {
-    calculator->KG = true;
-    calculator->SI = false;
+    ASSERT_TRUE(w->KG && !w->SI);
+    // A number typed without Return stays uncomputed, too.
+    w->numVal(0)->setText(QStringLiteral("85"));
+    const FieldSnapshot before = snapshot(w);
     QPointer<Prefs> p = Prefs::instance();
-    QTest::mouseClick(p->useLbs(), Qt::LeftButton);
-    QTest::mouseClick(p->useSI(), Qt::LeftButton);
+    click(p->useLbs());
+    click(p->useSI());
 
     EXPECT_TRUE(p->close());
     EXPECT_EQ(Prefs::existing(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
-    EXPECT_TRUE(calculator->KG);
-    EXPECT_FALSE(calculator->SI);
+    EXPECT_TRUE(w->KG);
+    EXPECT_FALSE(w->SI);
+    EXPECT_TRUE(snapshot(w) == before);
 
     Prefs* again = Prefs::instance();
     EXPECT_TRUE(shown(again) == (Choice{true, false, true, false}));
@@ -177,18 +146,17 @@ TEST_F(PrefsWindowTest, CloseBoxAppliesNothingAndReopeningShowsTheUnitsInForce)
 
 TEST_F(PrefsWindowTest, ReturnAndEscapeDoNotPressOK)
 {
-    calculator->KG = true;
     Prefs* p = Prefs::instance();
     EXPECT_FALSE(p->PrefsOK()->isDefault());
     EXPECT_FALSE(p->PrefsOK()->autoDefault());
-    QTest::mouseClick(p->useLbs(), Qt::LeftButton);
+    click(p->useLbs());
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         QTest::keyClick(p->useLbs(), key);
         QTest::keyClick(p, key);
     }
     EXPECT_EQ(Prefs::existing(), p);
     EXPECT_TRUE(p->isVisible());
-    EXPECT_TRUE(calculator->KG);
+    EXPECT_TRUE(w->KG);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The arithmetic of a unit switch on the text a field shows.
+// The arithmetic of a unit switch on the text a field shows, with the
+// calculator window's 32-bit unit tables.
 #include "UnitSwitch.h"
 
 #include <gtest/gtest.h>
@@ -6,39 +7,6 @@
 #include <string>
 
 namespace {
-
-// The unit rows the switches touch, as the calculator window stores them
-// (32-bit floats); the other rows do not take part.
-struct Tables {
-    float unitConvert[19];
-    float valueRange[19][3];
-    Tables()
-    {
-        for (int i = 0; i < 19; ++i) {
-            unitConvert[i] = 1;
-            valueRange[i][0] = 0;
-            valueRange[i][1] = 0;
-            valueRange[i][2] = 1;
-        }
-        unitConvert[14] = 2.2046f;
-        unitConvert[15] = 0.02586f;
-        unitConvert[16] = 59.48f;
-        unitConvert[17] = 10;
-        auto row = [this](int r, float lo, float hi, float step) {
-            valueRange[r][0] = lo;
-            valueRange[r][1] = hi;
-            valueRange[r][2] = step;
-        };
-        row(1, 30, 200, 1);
-        row(9, 7, 20, 0.1f);
-        row(11, 3.4f, 20, 0.1f);
-        row(12, 50, 300, 1);
-        row(14, 66, 440, 1);
-        row(15, 1.3f, 7.8f, 0.1f);
-        row(16, 200, 1200, 5);
-        row(17, 70, 200, 1);
-    }
-};
 
 enum Field { Weight = 1, Hemoglobin = 9, UricAcid = 11, Cholesterol = 12 };
 
@@ -80,22 +48,20 @@ const Case kCases[] = {
 
 TEST(UnitSwitch, WorkedValues)
 {
-    const Tables t;
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "field " << c.field << ", in force " << c.inForce << ", text \""
                                         << c.before << '"');
         const UnitSwitchEntry* entry = findUnitSwitch(c.field, c.inForce);
         ASSERT_NE(entry, nullptr);
-        const double step = t.valueRange[entry->targetRow][2];
-        EXPECT_EQ(switchUnitValue(korv::textToNumber(c.before), *entry, t.unitConvert, t.valueRange),
+        const double step = units::kValueRange[entry->targetRow()][units::kStep];
+        EXPECT_EQ(switchUnitValue(korv::textToNumber(c.before), *entry, units::kUnitConvert, units::kValueRange),
                   step * c.steps);
-        EXPECT_EQ(switchUnitText(c.before, *entry, t.unitConvert, t.valueRange), c.after);
+        EXPECT_EQ(switchUnitText(c.before, *entry, units::kUnitConvert, units::kValueRange), c.after);
     }
 }
 
 TEST(UnitSwitch, RoundTripMayChangeTheValue)
 {
-    const Tables t;
     struct Trip {
         Field field;
         bool startInForce;
@@ -112,10 +78,10 @@ TEST(UnitSwitch, RoundTripMayChangeTheValue)
     for (const Trip& trip : trips) {
         SCOPED_TRACE(trip.start);
         const std::string there =
-            switchUnitText(trip.start, *findUnitSwitch(trip.field, trip.startInForce), t.unitConvert, t.valueRange);
+            switchUnitText(trip.start, *findUnitSwitch(trip.field, trip.startInForce), units::kUnitConvert, units::kValueRange);
         EXPECT_EQ(there, trip.there);
-        EXPECT_EQ(switchUnitText(there, *findUnitSwitch(trip.field, !trip.startInForce), t.unitConvert,
-                                 t.valueRange),
+        EXPECT_EQ(switchUnitText(there, *findUnitSwitch(trip.field, !trip.startInForce), units::kUnitConvert,
+                                 units::kValueRange),
                   trip.back);
     }
 }
