@@ -1,13 +1,14 @@
-// Placeholder until the model is built.
+// One complete recomputation: both scores, both scenarios, the device rules.
 #include "Model.h"
 
 namespace korv {
-double nyhaValue(std::int32_t) { return 0; }
-double diureticDosePerKg(const ModelInputs&) { return 0; }
-double icdAdjustment(double s) { return s; }
-RiskScores riskScore(const ModelInputs&) { return {}; }
-double meanLifeExpectancy(double, std::int32_t, double) { return 0; }
-SurvivalEstimate survivalEstimate(double) { return {}; }
-DeviceEligibility deviceEligibility(const ModelInputs&, std::int32_t, bool) { return {}; }
-ModelResult evaluateModel(const ModelInputs&) { return {}; }
+
+ModelResult evaluateModel(const ModelInputs& in) {
+    ModelResult r;
+    r.scores = riskScore(in);
+    survivalEstimates(r.scores.intervention, r.scores.baseline, r.intervention, r.baseline);
+    r.eligibility = deviceEligibility(in, r.baseline.curve.points[H2], r.baseline.curve.available);
+    return r;
+}
+
 } // namespace korv

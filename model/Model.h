@@ -60,6 +60,11 @@ double meanLifeExpectancy(double survival5, std::int32_t mort1Property, double d
 
 SurvivalEstimate survivalEstimate(double score);
 
+// Two scenarios at once, with the same results as two survivalEstimate calls
+// (the library calls of both are interleaved, which is faster).
+void survivalEstimates(double firstScore, double secondScore, SurvivalEstimate& first,
+                       SurvivalEstimate& second);
+
 // ---- Device eligibility ----
 
 struct DeviceEligibility {
