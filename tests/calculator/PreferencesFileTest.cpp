@@ -1,6 +1,5 @@
 #include "PreferencesFile.h"
 
-#include "NumberText.h"
 #include "Version.h"
 
 #include <QDir>
@@ -167,7 +166,7 @@ TEST_F(PreferencesFileTest, RoundTripWritesExactlyFourLines)
             EXPECT_TRUE(content.endsWith('\n'));
             const QList<QByteArray> lines = content.split('\n');
             ASSERT_EQ(lines.size(), 5);
-            EXPECT_EQ(lines[0], QByteArray::fromStdString(korv::defaultNumberText(1.03)));
+            EXPECT_EQ(lines[0], "1.03");
             EXPECT_EQ(lines[1], date.toUtf8());
             EXPECT_EQ(lines[2], KG ? "True" : "False");
             EXPECT_EQ(lines[3], SI ? "True" : "False");
