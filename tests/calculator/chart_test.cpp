@@ -74,7 +74,8 @@ TEST_F(WindowTest, WindowDrawsItsCurvesFromTheProperties)
     EXPECT_NE(end, qRgb(255, 0, 0));
     EXPECT_LT(qGray(end), 128);
 
-    // A planned beta-blocker lowers the red curve below... above the black one.
+    // A planned beta-blocker lowers the intervention mortality: the red curve
+    // ends above the black one.
     click("newbblocker");
     ASSERT_LT(w->mort5int, w->mort5comp);
     const QImage after = w->content()->grab().toImage();
