@@ -178,3 +178,17 @@ TEST_F(WindowTest, ClosingInTheRunningEventLoopEndsIt)
     EXPECT_EQ(CalculatorWindow::existing(), nullptr);
     w = nullptr;
 }
+
+TEST_F(WindowTest, ReopeningBeforeTheClosedWindowIsDeletedKeepsTheMenuBar)
+{
+    QPointer<CalculatorWindow> old = w;
+    w->close();
+    w = CalculatorWindow::instance();  // the closed one still awaits deletion
+    EXPECT_NE(w, old.data());
+    EXPECT_EQ(w->menuBar(), MenuBar1::instance());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    ASSERT_NE(MenuBar1::existing(), nullptr);
+    EXPECT_EQ(w->menuBar(), MenuBar1::existing());
+    EXPECT_EQ(CalculatorWindow::existing(), w);
+}
