@@ -40,6 +40,15 @@ TEST(TextToNumber, TakesTheLeadingDecimalNumber) {
     }
 }
 
+TEST(TextToNumber, ShortPathAgreesWithTheGeneralParser) {
+    for (int i = 0; i <= 1000; ++i) {
+        for (const std::string& text : {std::to_string(i), std::to_string(i) + "%"}) {
+            EXPECT_EQ(textToNumber(text), detail::parseLeadingNumber(text)) << text;
+            EXPECT_EQ(textToNumber(text), i) << text;
+        }
+    }
+}
+
 TEST(TextToNumber, MinusZeroIsZero) {
     EXPECT_FALSE(std::signbit(textToNumber("-0")));
     EXPECT_FALSE(std::signbit(textToNumber("-0.0%")));
