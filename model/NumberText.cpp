@@ -13,8 +13,7 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Below this every double is exactly representable as a 64-bit integer and
-// the printing can be done by hand.
+// Below this the truncation through a 64-bit integer is exact.
 constexpr double kSmallWhole = 1e15;
 
 // Half away from zero. For the small magnitudes of every result the integer
