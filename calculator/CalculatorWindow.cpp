@@ -1,38 +1,712 @@
-// Placeholder until the calculator window is built.
 #include "CalculatorWindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "ControlTable.h"
+#include "DefaultInputs.h"
+#include "HelpTexts.h"
+#include "MenuBar1.h"
+#include "Model.h"
+#include "NumVal.h"
+#include "NumberText.h"
+#include "PreferencesFile.h"
+#include "Spinner.h"
+#include "SurvivalChart.h"
+#include "UnitTables.h"
+#include "Version.h"
 
 QPointer<CalculatorWindow> CalculatorWindow::instance_;
 
+namespace {
+
+constexpr int kContentWidth = 925;
+constexpr int kContentHeight = 615;
+// The part of the content that the chart draws in (right of the Intervention
+// group, above the first separator): the only area the window paints itself.
+const QRect kChartArea(486, 20, 310, 146);
+
+// The content area: holds the controls at their design geometry and paints
+// the survival chart.
+class ContentArea : public QWidget {
+public:
+    ContentArea(CalculatorWindow* window) : QWidget(window), window_(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        chart::ChartData data;
+        const CalculatorWindow& w = *window_;
+        data.intervention = {w.mort25int, w.mort50int, w.mort1int, w.mort2int, w.mort3int, w.mort4int, w.mort5int};
+        data.baseline = {w.mort25comp, w.mort50comp, w.mort1comp, w.mort2comp, w.mort3comp, w.mort4comp, w.mort5comp};
+        data.interventionAvailable = w.intCurveAvailable;
+        data.baselineAvailable = w.compCurveAvailable;
+        chart::draw(p, data);
+    }
+
+private:
+    CalculatorWindow* window_;
+};
+
+QString arrayName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// The text of a field after Return or an arrow: whole numbers without a
+// decimal, everything else with one.
+QString fieldText(double v)
+{
+    const auto pattern = std::abs(v - std::round(v)) < 0.05 ? korv::NumberPattern::Whole4
+                                                             : korv::NumberPattern::OneDecimal3;
+    return QString::fromStdString(korv::formatNumber(v, pattern));
+}
+
+// A caption set at the design's size can be wider than its control in a font
+// wider than the one the design was made with: then the size comes down, a
+// pixel at a time and by three at most, until the whole caption shows.
+bool fitsWidth(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->fontMetrics().horizontalAdvance(l->text()) <= l->width();
+    const QStyle* st = w->style();
+    if (auto* b = qobject_cast<const QCheckBox*>(w))
+        return st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                   st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
+                   b->fontMetrics().horizontalAdvance(b->text()) <= w->width();
+    if (auto* b = qobject_cast<const QRadioButton*>(w))
+        return st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                   st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) +
+                   b->fontMetrics().horizontalAdvance(b->text()) <= w->width();
+    if (qobject_cast<const QPushButton*>(w))
+        return w->sizeHint().width() <= w->width();
+    return true;  // group boxes, pop-ups and fields keep their size
+}
+
+void fitCaption(QWidget* w, int size, bool bold)
+{
+    for (int s = size - 1; s >= size - 3 && !fitsWidth(w); --s) {
+        QFont f = QApplication::font();
+        f.setPixelSize(s);
+        f.setBold(bold);
+        w->setFont(f);
+    }
+}
+
+double numberOf(const QString& text) { return korv::textToNumber(text.toStdString()); }
+
+struct MenuHandler {
+    const char* item;
+    bool (CalculatorWindow::*action)();
+};
+const MenuHandler kMenuHandlers[] = {
+    {"background", &CalculatorWindow::_background_Action},
+    {"instructions", &CalculatorWindow::_instructions_Action},
+    {"contact", &CalculatorWindow::_contact_Action},
+    {"about", &CalculatorWindow::_about_Action},
+    {"preferences", &CalculatorWindow::_preferences_Action},
+    {"FilePrint", &CalculatorWindow::_FilePrint_Action},
+    {"FilePageSetup", &CalculatorWindow::_FilePageSetup_Action},
+    {"UntitledItem", &CalculatorWindow::_UntitledItem_Action},
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- life cycle
+
 CalculatorWindow* CalculatorWindow::instance()
 {
-    if (!instance_)
-        instance_ = new CalculatorWindow;
-    return instance_;
+    if (instance_ && !instance_->closed_)
+        return instance_;
+    auto* w = new CalculatorWindow;
+    // The window is the shared instance from here on: the open sequence and
+    // everything it calls reach it through this accessor.
+    instance_ = w;
+    w->Layout();
+    w->CreateControls();
+    w->AddMenuHandlers();
+    w->Event_Open();
+    w->show();
+    return w;
 }
-CalculatorWindow* CalculatorWindow::existing() { return instance_; }
-CalculatorWindow::CalculatorWindow() { content_ = new QWidget(this); setCentralWidget(content_); }
-CalculatorWindow::~CalculatorWindow() = default;
-NumVal* CalculatorWindow::numVal(int) const { return nullptr; }
-Spinner* CalculatorWindow::spinner(int) const { return nullptr; }
-QLabel* CalculatorWindow::label(const char*) const { return nullptr; }
-QCheckBox* CalculatorWindow::checkBox(const char*) const { return nullptr; }
-QRadioButton* CalculatorWindow::radioButton(const char*) const { return nullptr; }
-QComboBox* CalculatorWindow::popupMenu(const char*) const { return nullptr; }
+
+CalculatorWindow* CalculatorWindow::existing()
+{
+    return instance_ && !instance_->closed_ ? instance_.data() : nullptr;
+}
+
+void CalculatorWindow::destroyInstance() { delete instance_.data(); }
+
+CalculatorWindow::CalculatorWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    content_ = new ContentArea(this);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setFixedSize(kContentWidth, kContentHeight);
+    setCentralWidget(content_);
+}
+
+CalculatorWindow::~CalculatorWindow()
+{
+    // The menu bar is shared for the whole run: hand it back before the
+    // window's children go.
+    if (MenuBar1* bar = MenuBar1::existing(); bar && bar->parent() == this) {
+        bar->hide();
+        bar->setParent(nullptr);
+    }
+}
+
+void CalculatorWindow::Layout()
+{
+    setMenuBar(MenuBar1::instance());
+    setWindowTitle(QStringLiteral("Corvane Heart Failure Model Calculator"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Fixed size: the content area below the menu bar is exactly the design size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CalculatorWindow::CreateControls()
+{
+    for (const ControlDesign& row : kControlTable)
+        createControl(row);
+    setTabOrder();
+}
+
+void CalculatorWindow::createControl(const ControlDesign& row)
+{
+    QWidget* parent = content_;
+    QPoint origin(0, 0);
+    if (row.parent) {
+        parent = controls_.at(row.parent);
+        origin = parent->pos();
+    }
+    const QString text = QString::fromUtf8(row.text);
+    const Handler handler = row.handler;
+    QWidget* w = nullptr;
+
+    switch (row.kind) {
+    case ControlKind::GroupBox:
+        w = new QGroupBox(text, parent);
+        break;
+    case ControlKind::Label: {
+        auto* l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setText(text);
+        if (row.flags & kMultiline) {
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        } else {
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        w = l;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* b = new QCheckBox(text, parent);
+        connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+        w = b;
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto* b = new QRadioButton(text, parent);
+        // One exclusive group per group box.
+        auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!group) {
+            group = new QButtonGroup(parent);
+            group->setExclusive(true);
+        }
+        group->addButton(b);
+        connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+        w = b;
+        break;
+    }
+    case ControlKind::PopupMenu: {
+        auto* c = new QComboBox(parent);
+        c->addItems(text.split(QLatin1Char('\r')));
+        c->setCurrentIndex(row.listIndex);
+        // Raised by the user's changes only: code that sets a selection blocks it.
+        connect(c, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
+        w = c;
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto* b = new QPushButton(text, parent);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+        w = b;
+        break;
+    }
+    case ControlKind::Separator: {
+        auto* f = new QFrame(parent);
+        f->setFrameShape(QFrame::HLine);
+        f->setFrameShadow(QFrame::Sunken);
+        w = f;
+        break;
+    }
+    case ControlKind::NumVal: {
+        auto* f = new NumVal(row.index, parent);
+        f->setText(text);
+        if (row.flags & kAgeMask)
+            f->setAgeMask();
+        f->setKeyDownHandler([this](NumVal& field, int key) { return NumVal_KeyDown(field.index(), key); });
+        numVals_.at(static_cast<std::size_t>(row.index)) = f;
+        w = f;
+        break;
+    }
+    case ControlKind::Spinner: {
+        auto* s = new Spinner(row.index, parent);
+        const int index = row.index;
+        connect(s, &Spinner::up, this, [this, index] { Spinner_Up(index); });
+        connect(s, &Spinner::down, this, [this, index] { Spinner_Down(index); });
+        spinners_.at(static_cast<std::size_t>(row.index)) = s;
+        w = s;
+        break;
+    }
+    }
+
+    const QString name = row.index == kNoIndex ? QString::fromLatin1(row.name) : arrayName(row.name, row.index);
+    w->setObjectName(name);
+    controls_[name.toStdString()] = w;
+    if (row.textSize != kNoText) {
+        QFont f = QApplication::font();
+        f.setPixelSize(row.textSize);
+        f.setBold(row.bold);
+        w->setFont(f);
+    }
+    w->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
+    if (row.textSize != kNoText && row.text[0] != '\0' && !(row.flags & kMultiline))
+        fitCaption(w, row.textSize, row.bold);
+    if (row.flags & kHidden)
+        w->setVisible(false);
+}
+
+void CalculatorWindow::setTabOrder()
+{
+    // Keyboard order: the window's own controls by tab index, a group box's
+    // controls in its place, by their own tab index.
+    std::vector<const ControlDesign*> top;
+    for (const ControlDesign& row : kControlTable)
+        if (!row.parent)
+            top.push_back(&row);
+    auto byTab = [](const ControlDesign* a, const ControlDesign* b) { return a->tabIndex < b->tabIndex; };
+    std::stable_sort(top.begin(), top.end(), byTab);
+
+    std::vector<QWidget*> chain;
+    auto nameOf = [](const ControlDesign& r) {
+        return r.index == kNoIndex ? std::string(r.name) : arrayName(r.name, r.index).toStdString();
+    };
+    for (const ControlDesign* row : top) {
+        chain.push_back(controls_.at(nameOf(*row)));
+        if (row->kind != ControlKind::GroupBox)
+            continue;
+        std::vector<const ControlDesign*> inner;
+        for (const ControlDesign& r : kControlTable)
+            if (r.parent && std::string(r.parent) == row->name)
+                inner.push_back(&r);
+        std::stable_sort(inner.begin(), inner.end(), byTab);
+        for (const ControlDesign* r : inner)
+            chain.push_back(controls_.at(nameOf(*r)));
+    }
+    QWidget* previous = nullptr;
+    for (QWidget* w : chain) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void CalculatorWindow::AddMenuHandlers()
+{
+    MenuBar1* bar = MenuBar1::instance();
+    for (const MenuHandler& h : kMenuHandlers) {
+        if (QAction* a = bar->item(h.item)) {
+            const auto action = h.action;
+            connect(a, &QAction::triggered, this, [this, action] { (this->*action)(); });
+        }
+    }
+}
+
+void CalculatorWindow::Event_Open()
+{
+    aPS = std::make_unique<QPrinter>();
+    const QString prefsPath = preferencesFilePath();
+    units::fillUnitConvertAndIndex(UnitConvert, ValueIndex);
+    const StoredUnits stored = readPreferencesFile(prefsPath, {KG, SI});
+    KG = stored.KG;
+    SI = stored.SI;
+    applyUnitSettings();
+    units::fillValueRange(ValueRange);
+    instructionStr = buildInstructionText();
+    backgroundStr = buildBackgroundText();
+    defaultValues();
+    updateProbs();
+}
+
+void CalculatorWindow::Event_Close()
+{
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    QString error;
+    if (!writePreferencesFile(preferencesFilePath(), versionNumber(), date, KG, SI, &error))
+        std::fprintf(stderr, "korv: the unit settings were not saved: %s\n", qPrintable(error));
+    // Does nothing when no event loop runs (tests).
+    QCoreApplication::quit();
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closed_) {
+        closed_ = true;
+        // A closed window no longer answers the shared menu bar.
+        if (MenuBar1* bar = MenuBar1::existing())
+            for (QAction* a : bar->findChildren<QAction*>())
+                disconnect(a, nullptr, this, nullptr);
+        Event_Close();
+    }
+    event->accept();
+}
+
+// ---------------------------------------------------------------- lookups
+
+QWidget* CalculatorWindow::control(const char* name) const
+{
+    if (!name)
+        return nullptr;
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+NumVal* CalculatorWindow::numVal(int index) const
+{
+    return units::isFieldIndex(index) ? numVals_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Spinner* CalculatorWindow::spinner(int index) const
+{
+    return units::isFieldIndex(index) ? spinners_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QLabel* CalculatorWindow::label(const char* name) const { return qobject_cast<QLabel*>(control(name)); }
+QCheckBox* CalculatorWindow::checkBox(const char* name) const { return qobject_cast<QCheckBox*>(control(name)); }
+QRadioButton* CalculatorWindow::radioButton(const char* name) const
+{
+    return qobject_cast<QRadioButton*>(control(name));
+}
+QComboBox* CalculatorWindow::popupMenu(const char* name) const { return qobject_cast<QComboBox*>(control(name)); }
+QAbstractButton* CalculatorWindow::button(const char* name) const
+{
+    return qobject_cast<QAbstractButton*>(control(name));
+}
 QWidget* CalculatorWindow::content() const { return content_; }
-void CalculatorWindow::updateProbs() {}
-double CalculatorWindow::getVal(int) const { return 0; }
-double CalculatorWindow::getVal2(const QLabel*) { return 0; }
-void CalculatorWindow::defaultValues() {}
-bool CalculatorWindow::NumVal_KeyDown(int, int) { return false; }
-void CalculatorWindow::DoUpSpinner(int) {}
-void CalculatorWindow::DoDownSpinner(int) {}
-void CalculatorWindow::applyUnitSettings() {}
-void CalculatorWindow::closeEvent(QCloseEvent* e) { e->accept(); }
-void CalculatorWindow::Layout() {}
-void CalculatorWindow::CreateControls() {}
-void CalculatorWindow::AddMenuHandlers() {}
-void CalculatorWindow::Event_Open() {}
-void CalculatorWindow::Event_Close() {}
+
+// ---------------------------------------------------------------- model binding
+
+double CalculatorWindow::getVal(int index) const
+{
+    const NumVal* field = numVal(index);
+    if (!field)
+        throw std::out_of_range("getVal: no numeric field with index " + std::to_string(index));
+    const std::int32_t row = ValueIndex[index];
+    if (row < 0 || row >= units::kUnitRows)
+        throw std::out_of_range("getVal: unit row out of range");
+    return numberOf(field->text()) / static_cast<double>(UnitConvert[row]);
+}
+
+double CalculatorWindow::getVal2(const QLabel* label)
+{
+    return label ? numberOf(label->text()) : 0.0;
+}
+
+void CalculatorWindow::updateProbs()
+{
+    if (doingDefaults)
+        return;
+
+    korv::ModelInputs in;
+    in.age = getVal(0);
+    in.weight = getVal(1);
+    in.ef = getVal(2);
+    in.sbp = getVal(3);
+    in.furosemide = getVal(4);
+    in.bumetanide = getVal(5);
+    in.torsemide = getVal(6);
+    in.metolazone = getVal(7);
+    in.hctz = getVal(8);
+    in.hgb = getVal(9);
+    in.lymphocytes = getVal(10);
+    in.uricAcid = getVal(11);
+    in.cholesterol = getVal(12);
+    in.sodium = getVal(13);
+    in.chlorothiazide = getVal(18);
+
+    auto listIndex = [this](const char* n) { return static_cast<std::int32_t>(popupMenu(n)->currentIndex()); };
+    in.gender = listIndex("gender");
+    in.chfclass = listIndex("chfclass");
+    in.pressors = listIndex("pressors");
+
+    auto on = [this](const char* n) { return button(n)->isChecked(); };
+    in.ischemic = on("ischemic");
+    in.allopurinol = on("allopurinol");
+    in.statin = on("statin");
+    in.acei = on("acei");
+    in.bblocker = on("bblocker");
+    in.arb = on("arb");
+    in.spironolactone = on("spironolactone");
+    in.lasixIV = on("lasixIV");
+    in.bumexIV = on("bumexIV");
+    in.demadexIV = on("demadexIV");
+    in.chlorotzIV = on("chlorotzIV");
+    in.devSupport = on("devSupport");
+    in.LBBB = on("LBBB");
+    in.longQRS = on("longQRS");
+    in.none = on("none");
+    in.biv = on("biv");
+    in.icd = on("icd");
+    in.bivicd = on("bivicd");
+    in.newacei = on("newacei");
+    in.newbblocker = on("newbblocker");
+    in.newarb = on("newarb");
+    in.newspironolactone = on("newspironolactone");
+    in.newnone = on("newnone");
+    in.newbiv = on("newbiv");
+    in.newicd = on("newicd");
+    in.newbivicd = on("newbivicd");
+    in.lvad = on("lvad");
+
+    const korv::ModelResult r = korv::evaluateModel(in);
+
+    auto write = [this](const char* n, const std::string& text) { label(n)->setText(QString::fromStdString(text)); };
+    // Intervention first, then Baseline.
+    const korv::SurvivalEstimate& i = r.intervention;
+    write("surv1year", i.survivalText1);
+    write("surv2year", i.survivalText2);
+    write("surv5year", i.survivalText5);
+    write("mort1year", i.mortalityText1);
+    write("mort2year", i.mortalityText2);
+    write("mort5year", i.mortalityText5);
+    write("medsurv", i.lifeExpectancyText);
+    const auto& ip = i.curve.points;
+    mort25int = ip[korv::H025];
+    mort50int = ip[korv::H050];
+    mort1int = ip[korv::H1];
+    mort2int = ip[korv::H2];
+    mort3int = ip[korv::H3];
+    mort4int = ip[korv::H4];
+    mort5int = ip[korv::H5];
+    intCurveAvailable = i.curve.available;
+
+    const korv::SurvivalEstimate& b = r.baseline;
+    write("surv1base", b.survivalText1);
+    write("surv2base", b.survivalText2);
+    write("surv5base", b.survivalText5);
+    write("mort1base", b.mortalityText1);
+    write("mort2base", b.mortalityText2);
+    write("mort5base", b.mortalityText5);
+    write("medsurvbase", b.lifeExpectancyText);
+    const auto& bp = b.curve.points;
+    mort25comp = bp[korv::H025];
+    mort50comp = bp[korv::H050];
+    mort1comp = bp[korv::H1];
+    mort2comp = bp[korv::H2];
+    mort3comp = bp[korv::H3];
+    mort4comp = bp[korv::H4];
+    mort5comp = bp[korv::H5];
+    compCurveAvailable = b.curve.available;
+
+    // Eligibility changes only whether a planned device can be chosen, never
+    // whether it is chosen.
+    button("newbiv")->setEnabled(r.eligibility.newbiv);
+    button("newbivicd")->setEnabled(r.eligibility.newbivicd);
+    button("newicd")->setEnabled(r.eligibility.newicd);
+    button("lvad")->setEnabled(r.eligibility.lvad);
+
+    // The labels repaint themselves; the window itself paints only the chart.
+    content_->update(kChartArea);
+}
+
+void CalculatorWindow::defaultValues()
+{
+    doingDefaults = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{doingDefaults};
+
+    for (const korv::DefaultFieldText& f : korv::defaultFieldTexts(KG, SI))
+        if (f.text)
+            if (NumVal* field = numVal(f.index))
+                field->setText(QString::fromUtf8(f.text));
+    for (const korv::DefaultSelection& s : korv::kDefaultSelections)
+        if (QComboBox* c = popupMenu(s.control)) {
+            const QSignalBlocker block(c);
+            c->setCurrentIndex(s.listIndex);
+        }
+    for (const korv::DefaultSwitch& s : korv::kDefaultSwitches)
+        if (QAbstractButton* b = button(s.control))
+            setButtonValue(b, s.value);
+}
+
+void CalculatorWindow::applyUnitSettings()
+{
+    for (const units::UnitCaption& c : units::kUnitCaptions) {
+        const bool alt = units::alternativeInForce(c, KG, SI);
+        if (QLabel* l = label(c.labelName))
+            l->setText(QString::fromUtf8(alt ? c.altCaption : c.baseCaption));
+        ValueIndex[c.field] = alt ? c.altRow : c.baseRow;
+    }
+}
+
+void CalculatorWindow::setButtonValue(QAbstractButton* b, bool value)
+{
+    if (!b || b->isChecked() == value)
+        return;
+    QButtonGroup* group = b->group();
+    if (!value && group && group->exclusive()) {
+        // An exclusive group will not let its checked button go by itself.
+        group->setExclusive(false);
+        b->setChecked(false);
+        group->setExclusive(true);
+        return;
+    }
+    b->setChecked(value);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void CalculatorWindow::recompute()
+{
+    if (!doingDefaults)
+        updateProbs();
+}
+
+void CalculatorWindow::copyToTwin(const char* current, const char* twin)
+{
+    setButtonValue(button(twin), button(current)->isChecked());
+}
+
+void CalculatorWindow::forceNyhaFour()
+{
+    QComboBox* c = popupMenu("chfclass");
+    const QSignalBlocker block(c);
+    c->setCurrentIndex(5);
+}
+
+void CalculatorWindow::acei_Action() { copyToTwin("acei", "newacei"); recompute(); }
+void CalculatorWindow::bblocker_Action() { copyToTwin("bblocker", "newbblocker"); recompute(); }
+void CalculatorWindow::arb_Action() { copyToTwin("arb", "newarb"); recompute(); }
+void CalculatorWindow::statin_Action() { copyToTwin("statin", "newstatin"); recompute(); }
+void CalculatorWindow::allopurinol_Action() { recompute(); }
+void CalculatorWindow::spironolactone_Action() { copyToTwin("spironolactone", "newspironolactone"); recompute(); }
+void CalculatorWindow::gender_Change() { recompute(); }
+void CalculatorWindow::chfclass_Change() { recompute(); }
+void CalculatorWindow::none_Action() { copyToTwin("none", "newnone"); recompute(); }
+void CalculatorWindow::biv_Action() { copyToTwin("biv", "newbiv"); recompute(); }
+void CalculatorWindow::icd_Action() { copyToTwin("icd", "newicd"); recompute(); }
+void CalculatorWindow::bivicd_Action() { copyToTwin("bivicd", "newbivicd"); recompute(); }
+void CalculatorWindow::ischemic_Action() { recompute(); }
+void CalculatorWindow::newacei_Action() { recompute(); }
+void CalculatorWindow::newbblocker_Action() { recompute(); }
+void CalculatorWindow::newarb_Action() { recompute(); }
+void CalculatorWindow::newstatin_Action() { recompute(); }
+void CalculatorWindow::newspironolactone_Action() { recompute(); }
+void CalculatorWindow::newnone_Action() { recompute(); }
+void CalculatorWindow::newbiv_Action() { recompute(); }
+void CalculatorWindow::newicd_Action() { recompute(); }
+void CalculatorWindow::newbivicd_Action() { recompute(); }
+void CalculatorWindow::lvad_Action() { recompute(); }
+void CalculatorWindow::defaults_Action()
+{
+    defaultValues();
+    updateProbs();
+}
+void CalculatorWindow::longQRS_Action() { recompute(); }
+void CalculatorWindow::Spinner_Up(int index) { DoUpSpinner(index); }
+void CalculatorWindow::Spinner_Down(int index) { DoDownSpinner(index); }
+void CalculatorWindow::LBBB_Action() { recompute(); }
+void CalculatorWindow::lasixIV_Action() { recompute(); }
+void CalculatorWindow::bumexIV_Action() { recompute(); }
+void CalculatorWindow::demadexIV_Action() { recompute(); }
+void CalculatorWindow::chlorotzIV_Action() { recompute(); }
+// Supportive therapy means NYHA class 4, whichever way the box or the menu went.
+void CalculatorWindow::devSupport_Action() { forceNyhaFour(); recompute(); }
+void CalculatorWindow::pressors_Change() { forceNyhaFour(); recompute(); }
+
+// ---------------------------------------------------------------- entry and stepping
+
+bool CalculatorWindow::NumVal_KeyDown(int index, int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    NumVal* field = numVal(index);
+    if (!field)
+        return false;
+    const float* range = ValueRange[ValueIndex[index]];
+    const double minimum = range[units::kMinimum];
+    const double maximum = range[units::kMaximum];
+    const double step = range[units::kStep];
+
+    double v = numberOf(field->text());
+    if (v < minimum)
+        v = minimum;
+    else if (v > maximum)
+        v = maximum;
+    v = std::round(v / step) * step;
+    field->setText(fieldText(v));
+    updateProbs();
+    return true;
+}
+
+void CalculatorWindow::DoUpSpinner(int index)
+{
+    NumVal* field = numVal(index);
+    if (!field)
+        return;
+    const float* range = ValueRange[ValueIndex[index]];
+    double v = numberOf(field->text());
+    if (v < static_cast<double>(range[units::kMaximum])) {
+        v += static_cast<double>(range[units::kStep]);
+        field->setText(fieldText(v));
+    }
+    updateProbs();
+}
+
+void CalculatorWindow::DoDownSpinner(int index)
+{
+    NumVal* field = numVal(index);
+    if (!field)
+        return;
+    const float* range = ValueRange[ValueIndex[index]];
+    double v = numberOf(field->text());
+    if (static_cast<double>(range[units::kMinimum]) < v) {
+        v -= static_cast<double>(range[units::kStep]);
+        field->setText(fieldText(v));
+    }
+    updateProbs();
+}

@@ -7,16 +7,21 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 class QAbstractButton;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPrinter;
 class QRadioButton;
 class NumVal;
+struct ControlDesign;
 class Spinner;
 
 class CalculatorWindow : public QMainWindow {
@@ -28,6 +33,10 @@ public:
     static CalculatorWindow* instance();
     // The open window, or null; never creates one.
     static CalculatorWindow* existing();
+    // Deletes the window, open or closed, without running its close sequence
+    // (end of the run, and tests that want a fresh window). The shared menu
+    // bar survives it.
+    static void destroyInstance();
 
     ~CalculatorWindow() override;
 
@@ -56,6 +65,8 @@ public:
     QCheckBox* checkBox(const char* name) const;
     QRadioButton* radioButton(const char* name) const;
     QComboBox* popupMenu(const char* name) const;
+    QAbstractButton* button(const char* name) const;  // check box, radio or push button
+    QWidget* control(const char* name) const;         // any control by objectName
     // The widget that holds the controls at their design geometry (925 x 615);
     // it paints the survival chart and is what a printout shows.
     QWidget* content() const;
@@ -76,6 +87,43 @@ public:
     // Applies KG to the weight caption and ValueIndex, SI to the three
     // laboratory captions and ValueIndex.
     void applyUnitSettings();
+
+    // ---- Control handlers (hooked by the control table, raised by the user only) ----
+    using Handler = void (CalculatorWindow::*)();
+    void acei_Action();
+    void bblocker_Action();
+    void arb_Action();
+    void statin_Action();
+    void allopurinol_Action();
+    void spironolactone_Action();
+    void gender_Change();
+    void chfclass_Change();
+    void none_Action();
+    void biv_Action();
+    void icd_Action();
+    void bivicd_Action();
+    void ischemic_Action();
+    void newacei_Action();
+    void newbblocker_Action();
+    void newarb_Action();
+    void newstatin_Action();
+    void newspironolactone_Action();
+    void newnone_Action();
+    void newbiv_Action();
+    void newicd_Action();
+    void newbivicd_Action();
+    void lvad_Action();
+    void defaults_Action();
+    void longQRS_Action();
+    void Spinner_Up(int index);
+    void Spinner_Down(int index);
+    void LBBB_Action();
+    void lasixIV_Action();
+    void bumexIV_Action();
+    void demadexIV_Action();
+    void chlorotzIV_Action();
+    void devSupport_Action();
+    void pressors_Change();
 
     // ---- Menu actions (routed by menu item name); each returns false ----
     bool _background_Action();
@@ -100,7 +148,18 @@ private:
     void Event_Open();
     void Event_Close();
 
+    void createControl(const ControlDesign& row);
+    void recompute();  // the handlers' closing step: updateProbs unless doingDefaults
+    void copyToTwin(const char* current, const char* twin);
+    void forceNyhaFour();
+    void setButtonValue(QAbstractButton* b, bool value);
+    void setTabOrder();
+
     QWidget* content_ = nullptr;
     bool closed_ = false;
+    // Lookup of the controls by name; the array members by index.
+    std::unordered_map<std::string, QWidget*> controls_;
+    std::array<NumVal*, 19> numVals_{};
+    std::array<Spinner*, 19> spinners_{};
     static QPointer<CalculatorWindow> instance_;
 };

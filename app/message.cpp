@@ -1,0 +1,311 @@
+#include "message.h"
+
+#include "CalculatorWindow.h"
+#include "NumberText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The text area's fixed place in the viewer.
+constexpr std::int32_t kTextLeft = 20;
+constexpr std::int32_t kTextTop = 30;
+// The viewer's frame above and below the text area together.
+constexpr std::int32_t kFrameHeight = 75;
+// The text's distance from the text area's border at the left and right.
+constexpr int kSideMargin = 4;
+// Used when no calculator window is open to measure.
+constexpr std::int32_t kDesignWindowWidth = 925;
+
+std::int32_t saturate(std::int64_t v)
+{
+    if (v > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (v < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
+
+// The text area. The sizing gives each line its text height plus 2 pixels, so
+// the text runs without a document margin above and below and keeps its
+// distance from the border at the sides only.
+class ViewerTextArea : public QTextEdit {
+public:
+    explicit ViewerTextArea(QWidget* parent) : QTextEdit(parent)
+    {
+        document()->setDocumentMargin(0);
+        setViewportMargins(kSideMargin, 0, kSideMargin, 0);
+    }
+};
+
+QFont systemFont(std::int32_t pixelSize)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+} // namespace
+
+ViewerGeometry computeViewerGeometry(std::int32_t windowWidth, std::int32_t screenHeight,
+                                     std::int32_t lineHeight,
+                                     const std::function<std::int32_t(std::int32_t)>& countLines)
+{
+    ViewerGeometry g;
+    // Sums and products are formed in 64 bits and saturated, so that absurd
+    // sizes give large numbers rather than wrapped ones.
+    const std::int64_t W = windowWidth;
+    const std::int64_t S = screenHeight;
+    g.viewerWidth = windowWidth;
+    g.textWidth = saturate(W - 30);
+    g.lines = countLines ? countLines(g.textWidth) : 1;
+    std::int64_t h = static_cast<std::int64_t>(g.lines) * lineHeight;
+    g.textPixels = saturate(h);
+
+    if (S - 225 < h) {
+        g.textWidth = saturate(W - 50);
+        g.lines = countLines ? countLines(g.textWidth) : 1;
+        h = static_cast<std::int64_t>(g.lines) * lineHeight;
+        g.textPixels = saturate(h);
+        g.viewerHeight = saturate(S - 150);
+        g.textHeight = saturate(static_cast<std::int64_t>(g.viewerHeight) - kFrameHeight);
+        g.scrollBarVisible = true;
+        // lines x (h - text height) / h: the lines that do not fit.
+        // The difference is saturated first so that the 64-bit product cannot
+        // overflow; the 32-bit result saturates the same way either way.
+        const std::int32_t product =
+            saturate(static_cast<std::int64_t>(g.lines) * saturate(h - g.textHeight));
+        g.scrollBarMaximum =
+            h == 0 ? 0 : korv::toInt32(static_cast<double>(product) / static_cast<double>(h));
+        g.scrollBarHeight = g.textHeight;
+        g.scrollBarLeft = saturate(static_cast<std::int64_t>(kTextLeft) + g.textWidth + 8);
+        g.scrollBarTop = kTextTop;
+    } else {
+        g.textHeight = g.textPixels;
+        g.viewerHeight = saturate(static_cast<std::int64_t>(g.textHeight) + kFrameHeight);
+    }
+    g.okTop = saturate(static_cast<std::int64_t>(g.viewerHeight) - 35);
+    g.okLeft = saturate(W - 100);
+    return g;
+}
+
+QPointer<message> message::instance_;
+
+message* message::instance()
+{
+    if (!instance_) {
+        instance_ = new message;
+        instance_->show();
+    }
+    return instance_;
+}
+
+message* message::existing() { return instance_; }
+
+message::message()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+}
+
+void message::Layout()
+{
+    // A document window: title bar with close, minimise and maximise buttons,
+    // resizable by the user. The sizing replaces the design size as soon as a
+    // text is set.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Untitled"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(960, 683);
+}
+
+void message::CreateControls()
+{
+    messagetext_ = new ViewerTextArea(this);
+    messagetext_->setObjectName(QStringLiteral("messagetext"));
+    messagetext_->setGeometry(kTextLeft, kTextTop, 899, 613);
+    messagetext_->setReadOnly(true);
+    messagetext_->setAcceptRichText(false);
+    messagetext_->setLineWrapMode(QTextEdit::WidgetWidth);
+    messagetext_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    messagetext_->setTabChangesFocus(true);
+    // The viewer's own scroll bar does the scrolling.
+    messagetext_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    messagetext_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A one-pixel border: with the 2 pixels each line gets beyond its text
+    // height, even a one-line text stays whole.
+    messagetext_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    messagetext_->setLineWidth(1);
+    messagetext_->setFont(systemFont(12));
+    QPalette pal = messagetext_->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    messagetext_->setPalette(pal);
+    connect(messagetext_, &QTextEdit::textChanged, this, &message::messagetext_TextChange);
+
+    msgOK_ = new QPushButton(QStringLiteral("OK"), this);
+    msgOK_->setObjectName(QStringLiteral("msgOK"));
+    msgOK_->setGeometry(862, 651, 69, 20);
+    msgOK_->setAutoDefault(false);
+    msgOK_->setDefault(false);
+    msgOK_->setFont(systemFont(12));
+    connect(msgOK_, &QPushButton::clicked, this, &message::msgOK_Action);
+
+    messagescrollbar_ = new QScrollBar(Qt::Vertical, this);
+    messagescrollbar_->setObjectName(QStringLiteral("messagescrollbar"));
+    messagescrollbar_->setGeometry(931, 24, 16, 615);
+    messagescrollbar_->setRange(0, 100);
+    messagescrollbar_->setValue(0);
+    messagescrollbar_->setSingleStep(1);
+    messagescrollbar_->setPageStep(20);
+    messagescrollbar_->setTracking(true);
+    messagescrollbar_->setFocusPolicy(Qt::StrongFocus);
+    connect(messagescrollbar_, &QScrollBar::valueChanged, this,
+            &message::messagescrollbar_ValueChanged);
+
+    setTabOrder(messagetext_, msgOK_);
+    setTabOrder(msgOK_, messagescrollbar_);
+}
+
+std::int32_t message::CalcTextHeight(const QString& fontName, std::int32_t size)
+{
+    if (size < 1)
+        return 0;
+    QFont f = QApplication::font();
+    if (!fontName.isEmpty() && fontName != QLatin1String("System"))
+        f.setFamily(fontName);
+    f.setPixelSize(size);
+    return QFontMetrics(f).height() + 2;
+}
+
+std::int32_t message::countTextLines() const
+{
+    QTextDocument* doc = messagetext_->document();
+    // The text area wraps at its viewport: with its own scroll bars off, its
+    // contents rectangle less the side margins. Laying the document out at
+    // that width here gives the count even before the widget has processed
+    // its resize.
+    doc->setTextWidth(std::max(messagetext_->contentsRect().width() - 2 * kSideMargin, 0));
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    std::int64_t lines = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        layout->blockBoundingRect(b); // lays the block out
+        if (const QTextLayout* tl = b.layout())
+            lines += std::max(tl->lineCount(), 1);
+        else
+            lines += 1;
+    }
+    return saturate(std::max<std::int64_t>(lines, 1));
+}
+
+void message::messagetext_TextChange()
+{
+    const CalculatorWindow* calc = CalculatorWindow::existing();
+    std::int32_t windowWidth = kDesignWindowWidth;
+    if (calc)
+        windowWidth = calc->content() ? calc->content()->width() : calc->width();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const std::int32_t screenHeight = screen ? screen->geometry().height() : 0;
+    const QFont& font = messagetext_->font();
+    const std::int32_t lh = CalcTextHeight(font.family(), font.pixelSize());
+
+    const std::int32_t left = messagetext_->x();
+    const std::int32_t top = messagetext_->y();
+    const ViewerGeometry g = computeViewerGeometry(
+        windowWidth, screenHeight, lh, [this, left, top](std::int32_t width) {
+            messagetext_->setGeometry(left, top, std::max(width, 0), messagetext_->height());
+            return countTextLines();
+        });
+
+    messagetext_->setGeometry(left, top, std::max(g.textWidth, 0), std::max(g.textHeight, 0));
+    resize(std::max(g.viewerWidth, 0), std::max(g.viewerHeight, 0));
+    if (g.scrollBarVisible) {
+        messagescrollbar_->setVisible(true);
+        messagescrollbar_->setMaximum(std::max(g.scrollBarMaximum, 0));
+        messagescrollbar_->setGeometry(g.scrollBarLeft, g.scrollBarTop,
+                                       messagescrollbar_->width(), std::max(g.scrollBarHeight, 0));
+    } else {
+        messagescrollbar_->setVisible(false);
+    }
+    msgOK_->move(g.okLeft, g.okTop);
+    // The scroll bar's value is left as it is; the text follows it.
+    scrollToLine(messagescrollbar_->value());
+}
+
+void message::msgOK_Action()
+{
+    if (message* m = instance_)
+        m->close();
+}
+
+void message::messagescrollbar_ValueChanged() { scrollToLine(messagescrollbar_->value()); }
+
+void message::scrollToLine(std::int32_t line)
+{
+    QTextDocument* doc = messagetext_->document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    qreal y = 0;
+    std::int32_t remaining = std::max(line, 0);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QRectF box = layout->blockBoundingRect(b);
+        const QTextLayout* tl = b.layout();
+        const int count = tl ? tl->lineCount() : 0;
+        if (remaining < count) {
+            y = box.top() + tl->lineAt(remaining).y();
+            break;
+        }
+        remaining -= std::max(count, 1);
+        y = box.bottom();
+    }
+    // The text area clamps to its own range, so a line beyond the end shows
+    // the last lines.
+    messagetext_->verticalScrollBar()->setValue(static_cast<int>(y));
+}
+
+std::int32_t message::firstVisibleLine() const
+{
+    QTextDocument* doc = messagetext_->document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const qreal y = messagetext_->verticalScrollBar()->value();
+    std::int32_t line = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QRectF box = layout->blockBoundingRect(b);
+        const QTextLayout* tl = b.layout();
+        const int count = tl ? tl->lineCount() : 0;
+        for (int i = 0; i < count; ++i) {
+            if (box.top() + tl->lineAt(i).y() + tl->lineAt(i).height() / 2 > y)
+                return line;
+            ++line;
+        }
+        if (count == 0)
+            ++line;
+    }
+    return std::max(line - 1, 0);
+}
+
+void message::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // A closed viewer is gone for the accessor even before its deferred
+    // deletion: the next command builds a fresh one.
+    if (event->isAccepted() && instance_ == this)
+        instance_ = nullptr;
+}
