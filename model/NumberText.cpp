@@ -1,6 +1,7 @@
 // Numbers as text: parsing the leading decimal number of a text and the
 // display patterns, shared by the model and the windows.
 #include "NumberText.h"
+#include "NumberFormatting.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,42 +13,6 @@ namespace korv {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Below this the truncation through a 64-bit integer is exact.
-constexpr double kSmallWhole = 1e15;
-
-// Half away from zero. For the small magnitudes of every result the integer
-// conversion is an exact truncation and the fraction x - t is exact, so this
-// equals std::round without the library call.
-double roundHalfAwayFromZero(double x) {
-    if (!(std::fabs(x) < kSmallWhole))
-        return std::round(x);
-    const double t = static_cast<double>(static_cast<std::int64_t>(x));
-    const double frac = x - t;
-    // Selects rather than branches: the fraction of a result is as good as
-    // random, and a mispredicted branch costs more than the arithmetic.
-    const double up = frac >= 0.5 ? 1.0 : 0.0;
-    const double down = frac <= -0.5 ? 1.0 : 0.0;
-    return (t + up) - down;
-}
-
-// Writes the digits of the whole number n backwards, ending at end; returns
-// the first digit. Up to three digits, the width of every percent, without a
-// loop whose length the processor would have to guess.
-inline char* digitsBackward(char* end, std::uint32_t n) {
-    if (n < 1000) {
-        end[-1] = static_cast<char>('0' + n % 10);
-        end[-2] = static_cast<char>('0' + (n / 10) % 10);
-        end[-3] = static_cast<char>('0' + n / 100);
-        return end - (1 + (n >= 10) + (n >= 100));
-    }
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    return p;
-}
 
 // Text of the whole-valued double `scaledWhole` with `decimals` (0 or 1)
 // digits after the point, then suffix. Far beyond every result, so kept
@@ -135,34 +100,8 @@ void formatNumberInto(std::string& out, double value, NumberPattern pattern) {
         break;
     }
     const double scaled = value * scale;
-
-    // Every result the model shows takes this path: a finite value whose
-    // rounded digits fit 32 bits. (NaN fails the comparison.)
-    if (std::fabs(scaled) < 4e9) {
-        const double rounded = roundHalfAwayFromZero(scaled);
-        const auto magnitude = static_cast<std::uint32_t>(std::fabs(rounded));
-        char buf[16];
-        char* const end = buf + sizeof buf;
-        char* p = end;
-        if (percent)
-            *--p = '%';
-        if (decimals == 1) {
-            // At least one digit before the point: 5 tenths is "0.5".
-            *--p = static_cast<char>('0' + magnitude % 10);
-            *--p = '.';
-            p = digitsBackward(p, magnitude / 10);
-        } else {
-            p = digitsBackward(p, magnitude);
-        }
-        if (rounded < 0) // a value that rounds to zero is shown without sign
-            *--p = '-';
-        // A few characters: appending them one by one stays inline, where
-        // assign() would call into the library and memcpy.
-        out.clear();
-        for (; p != end; ++p)
-            out.push_back(*p);
+    if (detail::formatSmall(out, scaled, decimals, percent))
         return;
-    }
 
     if (!std::isfinite(value)) {
         out = kUnavailableText;
@@ -175,7 +114,7 @@ void formatNumberInto(std::string& out, double value, NumberPattern pattern) {
         out += percent ? "00%" : decimals == 1 ? ".0" : "";
         return;
     }
-    out = formatLarge(roundHalfAwayFromZero(scaled), decimals, percent ? "%" : "");
+    out = formatLarge(detail::roundHalfAwayFromZero(scaled), decimals, percent ? "%" : "");
 }
 
 std::string formatNumber(double value, NumberPattern pattern) {
