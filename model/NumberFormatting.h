@@ -55,8 +55,13 @@ inline char* digitsBackward(char* end, std::uint32_t n) {
 inline bool formatSmall(std::string& out, double scaled, int decimals, bool percent) {
     if (!(std::fabs(scaled) < 4e9))
         return false;
-    const double rounded = roundHalfAwayFromZero(scaled);
-    const auto magnitude = static_cast<std::uint32_t>(std::fabs(rounded));
+    // roundHalfAwayFromZero(scaled), kept in integers: the truncation is
+    // exact in this range and so is the fraction.
+    std::int64_t rounded = static_cast<std::int64_t>(scaled);
+    const double frac = scaled - static_cast<double>(rounded);
+    rounded += (frac >= 0.5) - (frac <= -0.5);
+    const bool negative = rounded < 0; // a value that rounds to zero has no sign
+    const auto magnitude = static_cast<std::uint32_t>(negative ? -rounded : rounded);
     char buf[16];
     char* const end = buf + sizeof buf;
     char* p = end;
@@ -70,7 +75,7 @@ inline bool formatSmall(std::string& out, double scaled, int decimals, bool perc
     } else {
         p = digitsBackward(p, magnitude);
     }
-    if (rounded < 0) // a value that rounds to zero is shown without sign
+    if (negative)
         *--p = '-';
     // A few characters: appending them one by one stays inline, where
     // assign() would call into the library and memcpy.
