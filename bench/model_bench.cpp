@@ -62,7 +62,7 @@ void BM_evaluateModel(benchmark::State& state) {
     const std::vector<ModelInputs> all = patients();
     std::size_t i = 0;
     for (auto _ : state) {
-        korv::ModelResult r = korv::evaluateModel(all[i]);
+        const korv::ModelResult r = korv::evaluateModel(all[i]);
         benchmark::DoNotOptimize(r);
         i = (i + 1) % all.size();
     }
@@ -72,10 +72,17 @@ BENCHMARK(BM_evaluateModel);
 // Per scenario: one exp, seven pow for the survival, four pow for the
 // life-expectancy polynomial, one log, and a second log where the 1-year
 // mortality switches the formula. Nothing else.
+//
+// The powers come through a volatile so that all four stay library calls:
+// GCC turns pow(y, 2.0) with a literal 2 into y * y, in the model too, so the
+// model itself makes one pow call fewer per polynomial than this floor.
 void BM_libmFloor(benchmark::State& state) {
     struct Scores {
         double s[2];
     };
+    volatile double powersSource[4] = {5.0, 4.0, 3.0, 2.0};
+    const double p5 = powersSource[0], p4 = powersSource[1], p3 = powersSource[2],
+                 p2 = powersSource[3];
     std::vector<Scores> scores;
     for (const ModelInputs& in : patients()) {
         const korv::RiskScores r = korv::riskScore(in);
@@ -83,18 +90,21 @@ void BM_libmFloor(benchmark::State& state) {
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        for (double score : scores[i].s) {
-            benchmark::DoNotOptimize(score);
+        // Only const references go to DoNotOptimize: its read-write form,
+        // applied to a loop variable, was seen to let GCC 12 use a stale
+        // stack slot as the score.
+        for (const double score : scores[i].s) {
             const double e = std::exp(score);
             double S[korv::kHorizonCount];
             for (int h = 0; h < korv::kHorizonCount; ++h)
                 S[h] = std::pow(korv::BaseSurvival[h], e);
-            benchmark::DoNotOptimize(S);
             const double y = std::log(1.0 - S[korv::H5]);
-            double L = std::pow(y, 5.0) + std::pow(y, 4.0) + std::pow(y, 3.0) + std::pow(y, 2.0);
+            const double polynomial =
+                std::pow(y, p5) + std::pow(y, p4) + std::pow(y, p3) + std::pow(y, p2);
             const double m = 100.0 - std::round(S[korv::H1] * 100.0);
-            if (m > 42)
-                L = std::log(1.0 - m / 100.0);
+            const double L = m > 42 ? std::log(1.0 - m / 100.0) : polynomial;
+            const auto& survival = S;
+            benchmark::DoNotOptimize(survival);
             benchmark::DoNotOptimize(L);
         }
         i = (i + 1) % scores.size();

@@ -58,6 +58,10 @@ struct SurvivalEstimate {
 // scenario's 1-year mortality property and the displayed 1-year mortality.
 double meanLifeExpectancy(double survival5, std::int32_t mort1Property, double displayedMortality1);
 
+// A score that is not a number has nothing to show: every text is "--", the
+// numbers are NaN and the curve is unavailable. Any other value that is not
+// finite where a text is formatted (the life expectancy of a score of minus
+// infinity or far below zero, whose 5-year survival is exactly 1) shows "--".
 SurvivalEstimate survivalEstimate(double score);
 
 // Two scenarios at once, with the same results as two survivalEstimate calls

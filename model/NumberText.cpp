@@ -1,6 +1,7 @@
 // Numbers as text: parsing the leading decimal number of a text and the
 // display patterns, shared by the model and the windows.
 #include "NumberText.h"
+#include "NumberFormatting.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,37 +13,6 @@ namespace korv {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Below this every double is exactly representable as a 64-bit integer and
-// the printing can be done by hand.
-constexpr double kSmallWhole = 1e15;
-
-// Half away from zero. For the small magnitudes of every result the integer
-// conversion is an exact truncation and the fraction x - t is exact, so this
-// equals std::round without the library call.
-double roundHalfAwayFromZero(double x) {
-    if (!(std::fabs(x) < kSmallWhole))
-        return std::round(x);
-    double t = static_cast<double>(static_cast<std::int64_t>(x));
-    const double frac = x - t;
-    if (frac >= 0.5)
-        t += 1;
-    else if (frac <= -0.5)
-        t -= 1;
-    return t;
-}
-
-// Writes the digits of the whole number n backwards, ending at end; returns
-// the first digit. At least minDigits digits (leading zeros).
-char* digitsBackward(char* end, std::uint64_t n, int minDigits) {
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-        --minDigits;
-    } while (n != 0 || minDigits > 0);
-    return p;
-}
 
 // Text of the whole-valued double `scaledWhole` with `decimals` (0 or 1)
 // digits after the point, then suffix. Far beyond every result, so kept
@@ -63,7 +33,7 @@ std::string formatLarge(double scaledWhole, int decimals, const char* suffix) {
 
 } // namespace
 
-double textToNumber(std::string_view text) {
+double detail::parseLeadingNumber(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && (*p == ' ' || *p == '\t'))
@@ -110,17 +80,14 @@ double textToNumber(std::string_view text) {
     return value + 0.0;
 }
 
-std::string formatNumber(double value, NumberPattern pattern) {
-    if (!std::isfinite(value))
-        return kUnavailableText;
-
+void formatNumberInto(std::string& out, double value, NumberPattern pattern) {
     int decimals = 0; // digits after the point
     double scale = 1;
-    const char* suffix = "";
+    bool percent = false;
     switch (pattern) {
     case NumberPattern::Percent:
         scale = 100;
-        suffix = "%";
+        percent = true;
         break;
     case NumberPattern::OneDecimal:
     case NumberPattern::OneDecimal3:
@@ -132,49 +99,28 @@ std::string formatNumber(double value, NumberPattern pattern) {
     case NumberPattern::Whole3:
         break;
     }
-
     const double scaled = value * scale;
+    if (detail::formatSmall(out, scaled, decimals, percent))
+        return;
+
+    if (!std::isfinite(value)) {
+        out = kUnavailableText;
+        return;
+    }
     if (!std::isfinite(scaled)) {
         // Only a whole number near the top of the double range gets here:
         // write its exact digits and scale them in the text.
-        std::string out = formatLarge(value, 0, "");
-        out += pattern == NumberPattern::Percent ? "00%" : decimals == 1 ? ".0" : "";
-        return out;
+        out = formatLarge(value, 0, "");
+        out += percent ? "00%" : decimals == 1 ? ".0" : "";
+        return;
     }
-
-    const double rounded = roundHalfAwayFromZero(scaled);
-    if (!(std::fabs(rounded) < kSmallWhole))
-        return formatLarge(rounded, decimals, suffix);
-
-    // Built backwards in a small buffer: suffix, digits, sign.
-    char buf[32];
-    char* const end = buf + sizeof buf;
-    char* p = end;
-    if (pattern == NumberPattern::Percent)
-        *--p = '%';
-    const bool negative = rounded < 0; // a rounded zero is shown without sign
-    const auto magnitude = static_cast<std::uint64_t>(std::fabs(rounded));
-    if (decimals == 1) {
-        // At least one digit before the point: 5 tenths is "0.5".
-        *--p = static_cast<char>('0' + magnitude % 10);
-        *--p = '.';
-        p = digitsBackward(p, magnitude / 10, 1);
-    } else {
-        p = digitsBackward(p, magnitude, 1);
-    }
-    if (negative)
-        *--p = '-';
-    return std::string(p, end);
+    out = formatLarge(detail::roundHalfAwayFromZero(scaled), decimals, percent ? "%" : "");
 }
 
-std::int32_t toInt32(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0)
-        return std::numeric_limits<std::int32_t>::max();
-    if (value <= -2147483648.0)
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value); // truncates toward zero
+std::string formatNumber(double value, NumberPattern pattern) {
+    std::string out;
+    formatNumberInto(out, value, pattern);
+    return out;
 }
 
 std::string defaultNumberText(double value) {

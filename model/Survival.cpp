@@ -5,6 +5,7 @@
 // mortality texts, the 1-, 2- and 5-year curve points and the choice of the
 // life-expectancy formula all rest on what the physician reads.
 #include "Model.h"
+#include "NumberFormatting.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -56,16 +57,16 @@ void setUnavailable(SurvivalEstimate& est) {
 
 // Texts and curve points from the survival fractions.
 void setTextsAndCurve(SurvivalEstimate& est) {
-    est.survivalText1 = formatNumber(est.survival[H1], NumberPattern::Percent);
-    est.survivalText2 = formatNumber(est.survival[H2], NumberPattern::Percent);
-    est.survivalText5 = formatNumber(est.survival[H5], NumberPattern::Percent);
+    detail::formatPercentInto(est.survivalText1, est.survival[H1]);
+    detail::formatPercentInto(est.survivalText2, est.survival[H2]);
+    detail::formatPercentInto(est.survivalText5, est.survival[H5]);
     est.displayedSurvival1 = textToNumber(est.survivalText1);
     est.displayedSurvival2 = textToNumber(est.survivalText2);
     est.displayedSurvival5 = textToNumber(est.survivalText5);
 
-    est.mortalityText1 = formatNumber(1.0 - est.displayedSurvival1 / 100.0, NumberPattern::Percent);
-    est.mortalityText2 = formatNumber(1.0 - est.displayedSurvival2 / 100.0, NumberPattern::Percent);
-    est.mortalityText5 = formatNumber(1.0 - est.displayedSurvival5 / 100.0, NumberPattern::Percent);
+    detail::formatPercentInto(est.mortalityText1, 1.0 - est.displayedSurvival1 / 100.0);
+    detail::formatPercentInto(est.mortalityText2, 1.0 - est.displayedSurvival2 / 100.0);
+    detail::formatPercentInto(est.mortalityText5, 1.0 - est.displayedSurvival5 / 100.0);
 
     auto& pts = est.curve.points;
     pts[H025] = toInt32(100.0 * (1.0 - est.survival[H025]));
@@ -115,7 +116,7 @@ void estimate(const double (&score)[N], SurvivalEstimate* const (&out)[N]) {
         est.lifeExpectancy = switched[n]
             ? constantHazardLifeExpectancy(textToNumber(est.mortalityText1))
             : lifeExpectancyPolynomial(y[n]);
-        est.lifeExpectancyText = formatNumber(est.lifeExpectancy, NumberPattern::OneDecimal);
+        detail::formatOneDecimalInto(est.lifeExpectancyText, est.lifeExpectancy);
     }
 }
 

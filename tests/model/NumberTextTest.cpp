@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 using namespace korv;
@@ -37,6 +39,15 @@ TEST(TextToNumber, TakesTheLeadingDecimalNumber) {
         const double v = textToNumber(c.text);
         EXPECT_EQ(v, c.expected) << '"' << c.text << '"';
         EXPECT_TRUE(std::isfinite(v)) << '"' << c.text << '"';
+    }
+}
+
+TEST(TextToNumber, ShortPathAgreesWithTheGeneralParser) {
+    for (int i = 0; i <= 1000; ++i) {
+        for (const std::string& text : {std::to_string(i), std::to_string(i) + "%"}) {
+            EXPECT_EQ(textToNumber(text), detail::parseLeadingNumber(text)) << text;
+            EXPECT_EQ(textToNumber(text), i) << text;
+        }
     }
 }
 
@@ -86,6 +97,42 @@ TEST(FormatNumber, PatternsRoundHalfAwayFromZero) {
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected)
             << c.value << " pattern " << static_cast<int>(c.pattern);
+}
+
+// The rule stated plainly: std::round of the scaled value, its exact digits,
+// the point before the last digit for one decimal, no sign on zero.
+std::string referenceText(double value, NumberPattern pattern) {
+    const bool percent = pattern == NumberPattern::Percent;
+    const bool oneDecimal = pattern == NumberPattern::OneDecimal
+                            || pattern == NumberPattern::OneDecimal2
+                            || pattern == NumberPattern::OneDecimal3;
+    const double r = std::round(value * (percent ? 100 : oneDecimal ? 10 : 1));
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(r), std::chars_format::fixed, 0);
+    std::string digits(buf, res.ptr);
+    if (oneDecimal) {
+        if (digits.size() < 2) digits.insert(0, "0");
+        digits.insert(digits.size() - 1, ".");
+    }
+    return (r < 0 ? "-" : "") + digits + (percent ? "%" : "");
+}
+
+TEST(FormatNumber, AgreesWithTheRuleAcrossMagnitudes) {
+    std::mt19937 rng(7);
+    const NumberPattern patterns[] = {NumberPattern::Percent, NumberPattern::OneDecimal,
+                                      NumberPattern::Whole4};
+    for (int i = 0; i < 20000; ++i) {
+        // Magnitudes from 1e-4 to 1e13, both signs, with exact ties mixed in.
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-4, 13)(rng));
+        double v = (rng() & 1 ? -1 : 1) * magnitude;
+        if (i % 4 == 0) v = std::floor(v) + 0.5;
+        for (NumberPattern p : patterns)
+            ASSERT_EQ(formatNumber(v, p), referenceText(v, p)) << v << " pattern " << static_cast<int>(p);
+    }
+    // Either side of the short path's limit of 4e9 after scaling.
+    for (double v : {3.9999999994e9, 3.9999999995e9, 4e9, 4.0000000006e9, -3.9999999995e9, -4e9})
+        for (NumberPattern p : patterns)
+            EXPECT_EQ(formatNumber(v / 100, p), referenceText(v / 100, p)) << v;
 }
 
 TEST(FormatNumber, HugeFiniteValuesKeepTheirDigits) {

@@ -147,6 +147,56 @@ TEST(SurvivalEstimate, ScoreThatIsNotANumberShowsNothing) {
     EXPECT_EQ(e.curve.points, (std::array<std::int32_t, 7>{}));
 }
 
+void expectSameEstimate(const SurvivalEstimate& a, const SurvivalEstimate& b, double score) {
+    EXPECT_EQ(a.survivalText1, b.survivalText1) << score;
+    EXPECT_EQ(a.survivalText2, b.survivalText2) << score;
+    EXPECT_EQ(a.survivalText5, b.survivalText5) << score;
+    EXPECT_EQ(a.mortalityText1, b.mortalityText1) << score;
+    EXPECT_EQ(a.mortalityText2, b.mortalityText2) << score;
+    EXPECT_EQ(a.mortalityText5, b.mortalityText5) << score;
+    EXPECT_EQ(a.lifeExpectancyText, b.lifeExpectancyText) << score;
+    EXPECT_EQ(a.curve.points, b.curve.points) << score;
+    EXPECT_EQ(a.curve.available, b.curve.available) << score;
+    if (!std::isnan(a.lifeExpectancy) || !std::isnan(b.lifeExpectancy)) {
+        EXPECT_EQ(a.lifeExpectancy, b.lifeExpectancy) << score;
+    }
+}
+
+TEST(SurvivalEstimate, BothScenariosAtOnceMatchOneAtATime) {
+    const double scores[] = {-60, -6, -1.2, 0, 0.55, 1.24, 2.9, 3, 4.4, 9, kInf, -kInf, std::nan("")};
+    for (double first : scores) {
+        for (double second : scores) {
+            SurvivalEstimate a, b;
+            survivalEstimates(first, second, a, b);
+            expectSameEstimate(a, survivalEstimate(first), first);
+            expectSameEstimate(b, survivalEstimate(second), second);
+        }
+    }
+}
+
+TEST(SurvivalEstimate, DisplayedNumbersAgreeWithTheTexts) {
+    // Over a fine sweep of scores: the 1-, 2- and 5-year curve points are
+    // 100 minus the survival text, the mortality text shows the same number,
+    // and the four other points are the truncated unrounded mortality.
+    for (double score = -4; score <= 6; score += 0.001) {
+        const SurvivalEstimate e = survivalEstimate(score);
+        const std::string* survival[] = {&e.survivalText1, &e.survivalText2, &e.survivalText5};
+        const std::string* mortality[] = {&e.mortalityText1, &e.mortalityText2, &e.mortalityText5};
+        const int horizon[] = {H1, H2, H5};
+        for (int i = 0; i < 3; ++i) {
+            const int shown = static_cast<int>(textToNumber(*survival[i]));
+            ASSERT_EQ(shown, std::round(e.survival[horizon[i]] * 100)) << score;
+            ASSERT_EQ(e.curve.points[horizon[i]], 100 - shown) << score;
+            ASSERT_EQ(*mortality[i], std::to_string(100 - shown) + "%") << score;
+        }
+        for (int h : {H025, H050, H3, H4})
+            ASSERT_EQ(e.curve.points[h], static_cast<int>(100 * (1 - e.survival[h]))) << score;
+        ASSERT_EQ(e.lifeExpectancy, e.curve.points[H1] > 42
+                                        ? 1 / (-std::log(1 - e.curve.points[H1] / 100.0))
+                                        : polynomial(e.survival[H5])) << score;
+    }
+}
+
 TEST(MeanLifeExpectancy, SwitchAboveFortyTwo) {
     const double s5 = 0.2;
     EXPECT_EQ(meanLifeExpectancy(s5, 42, 42), polynomial(s5));
