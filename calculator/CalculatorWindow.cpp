@@ -57,6 +57,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        // The chart's labels are in the application's font, not the controls'.
+        p.setFont(QApplication::font());
         chart::draw(p, window_->chartData());
     }
 
@@ -107,6 +109,14 @@ QFont designFont(int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
+}
+
+const ControlDesign* designOf(const char* name)
+{
+    for (const ControlDesign& row : kControlTable)
+        if (row.index == kNoIndex && std::strcmp(row.name, name) == 0)
+            return &row;
+    return nullptr;
 }
 
 void fitCaption(QWidget* w, const QStringList& texts, int size, bool bold)
@@ -165,6 +175,8 @@ CalculatorWindow::CalculatorWindow()
     content_ = new ContentArea(this);
     content_->setObjectName(QStringLiteral("content"));
     content_->setFixedSize(kContentWidth, kContentHeight);
+    // The controls' common font; those of another size or weight set their own.
+    content_->setFont(designFont(kPlatformSize, false));
     setCentralWidget(content_);
 }
 
@@ -291,8 +303,15 @@ void CalculatorWindow::createControl(const ControlDesign& row)
     const QString name = row.index == kNoIndex ? QString::fromLatin1(row.name) : arrayName(row.name, row.index);
     w->setObjectName(name);
     controls_[name.toStdString()] = w;
-    if (row.textSize != kNoText)
-        w->setFont(designFont(row.textSize, row.bold));
+    // A control inherits its parent's font where the design gives both the
+    // same size and weight: a font change is costly for some controls.
+    if (row.textSize != kNoText) {
+        const ControlDesign* owner = row.parent ? designOf(row.parent) : nullptr;
+        const int inheritedSize = owner ? owner->textSize : kPlatformSize;
+        const bool inheritedBold = owner && owner->bold;
+        if (row.textSize != inheritedSize || row.bold != inheritedBold)
+            w->setFont(designFont(row.textSize, row.bold));
+    }
     w->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
     if (row.textSize != kNoText && row.text[0] != '\0' && !(row.flags & kMultiline)) {
         QStringList captions{text};
