@@ -144,6 +144,29 @@ const MenuHandler kMenuHandlers[] = {
 
 } // namespace
 
+// Where each scenario's results go: its seven labels (survival, mortality at
+// 1, 2 and 5 years, then life expectancy), its seven mortality properties by
+// horizon, which the chart draws, and whether its curve can be drawn.
+struct CalculatorWindow::ScenarioOutputs {
+    const char* labels[7];
+    std::int32_t CalculatorWindow::*properties[korv::kHorizonCount];
+    bool CalculatorWindow::*available;
+};
+
+const CalculatorWindow::ScenarioOutputs CalculatorWindow::kInterventionOutputs{
+    {"surv1year", "surv2year", "surv5year", "mort1year", "mort2year", "mort5year", "medsurv"},
+    {&CalculatorWindow::mort25int, &CalculatorWindow::mort50int, &CalculatorWindow::mort1int,
+     &CalculatorWindow::mort2int, &CalculatorWindow::mort3int, &CalculatorWindow::mort4int,
+     &CalculatorWindow::mort5int},
+    &CalculatorWindow::intCurveAvailable};
+
+const CalculatorWindow::ScenarioOutputs CalculatorWindow::kBaselineOutputs{
+    {"surv1base", "surv2base", "surv5base", "mort1base", "mort2base", "mort5base", "medsurvbase"},
+    {&CalculatorWindow::mort25comp, &CalculatorWindow::mort50comp, &CalculatorWindow::mort1comp,
+     &CalculatorWindow::mort2comp, &CalculatorWindow::mort3comp, &CalculatorWindow::mort4comp,
+     &CalculatorWindow::mort5comp},
+    &CalculatorWindow::compCurveAvailable};
+
 // ---------------------------------------------------------------- life cycle
 
 CalculatorWindow* CalculatorWindow::instance()
@@ -447,11 +470,31 @@ QWidget* CalculatorWindow::content() const { return content_; }
 chart::ChartData CalculatorWindow::chartData() const
 {
     chart::ChartData data;
-    data.intervention = {mort25int, mort50int, mort1int, mort2int, mort3int, mort4int, mort5int};
-    data.baseline = {mort25comp, mort50comp, mort1comp, mort2comp, mort3comp, mort4comp, mort5comp};
-    data.interventionAvailable = intCurveAvailable;
-    data.baselineAvailable = compCurveAvailable;
+    data.intervention = curveOf(kInterventionOutputs);
+    data.baseline = curveOf(kBaselineOutputs);
+    data.interventionAvailable = this->*kInterventionOutputs.available;
+    data.baselineAvailable = this->*kBaselineOutputs.available;
     return data;
+}
+
+chart::MortalityPoints CalculatorWindow::curveOf(const ScenarioOutputs& out) const
+{
+    chart::MortalityPoints points{};
+    for (int h = 0; h < korv::kHorizonCount; ++h)
+        points[static_cast<std::size_t>(h)] = this->*out.properties[h];
+    return points;
+}
+
+void CalculatorWindow::writeScenario(const korv::SurvivalEstimate& est, const ScenarioOutputs& out)
+{
+    const std::string* texts[7] = {&est.survivalText1,  &est.survivalText2,  &est.survivalText5,
+                                   &est.mortalityText1, &est.mortalityText2, &est.mortalityText5,
+                                   &est.lifeExpectancyText};
+    for (int k = 0; k < 7; ++k)
+        label(out.labels[k])->setText(QString::fromStdString(*texts[k]));
+    for (int h = 0; h < korv::kHorizonCount; ++h)
+        this->*out.properties[h] = est.curve.points[static_cast<std::size_t>(h)];
+    this->*out.available = est.curve.available;
 }
 
 // ---------------------------------------------------------------- model binding
@@ -538,43 +581,9 @@ void CalculatorWindow::updateProbs()
     const korv::ModelResult r = korv::evaluateModel(in);
     const QRect chartBefore = chart::area(chartData());
 
-    auto write = [this](const char* n, const std::string& text) { label(n)->setText(QString::fromStdString(text)); };
     // Intervention first, then Baseline.
-    const korv::SurvivalEstimate& i = r.intervention;
-    write("surv1year", i.survivalText1);
-    write("surv2year", i.survivalText2);
-    write("surv5year", i.survivalText5);
-    write("mort1year", i.mortalityText1);
-    write("mort2year", i.mortalityText2);
-    write("mort5year", i.mortalityText5);
-    write("medsurv", i.lifeExpectancyText);
-    const auto& ip = i.curve.points;
-    mort25int = ip[korv::H025];
-    mort50int = ip[korv::H050];
-    mort1int = ip[korv::H1];
-    mort2int = ip[korv::H2];
-    mort3int = ip[korv::H3];
-    mort4int = ip[korv::H4];
-    mort5int = ip[korv::H5];
-    intCurveAvailable = i.curve.available;
-
-    const korv::SurvivalEstimate& b = r.baseline;
-    write("surv1base", b.survivalText1);
-    write("surv2base", b.survivalText2);
-    write("surv5base", b.survivalText5);
-    write("mort1base", b.mortalityText1);
-    write("mort2base", b.mortalityText2);
-    write("mort5base", b.mortalityText5);
-    write("medsurvbase", b.lifeExpectancyText);
-    const auto& bp = b.curve.points;
-    mort25comp = bp[korv::H025];
-    mort50comp = bp[korv::H050];
-    mort1comp = bp[korv::H1];
-    mort2comp = bp[korv::H2];
-    mort3comp = bp[korv::H3];
-    mort4comp = bp[korv::H4];
-    mort5comp = bp[korv::H5];
-    compCurveAvailable = b.curve.available;
+    writeScenario(r.intervention, kInterventionOutputs);
+    writeScenario(r.baseline, kBaselineOutputs);
 
     // Eligibility changes only whether a planned device can be chosen, never
     // whether it is chosen.

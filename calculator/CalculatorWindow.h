@@ -24,6 +24,9 @@ class QPrinter;
 class QRadioButton;
 class NumVal;
 struct ControlDesign;
+namespace korv {
+struct SurvivalEstimate;
+}
 class Spinner;
 
 class CalculatorWindow : public QMainWindow {
@@ -161,6 +164,11 @@ private:
     // The unit row in force for field index (a valid field) and its range.
     int unitRow(int index) const;
     const float* rangeRow(int index) const;
+    struct ScenarioOutputs;
+    static const ScenarioOutputs kInterventionOutputs;
+    static const ScenarioOutputs kBaselineOutputs;
+    void writeScenario(const korv::SurvivalEstimate& est, const ScenarioOutputs& out);
+    chart::MortalityPoints curveOf(const ScenarioOutputs& out) const;
 
     QWidget* content_ = nullptr;
     bool closed_ = false;
