@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "CalculatorWindow.h"
+#include "WindowFixture.h"
 #include "NumVal.h"
 #include "PreferencesFile.h"
 #include "Prefs.h"
@@ -56,21 +57,12 @@ inline FieldSnapshot snapshot(const CalculatorWindow* w)
     return s;
 }
 
-class PrefsTest : public ::testing::Test {
+class PrefsTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        CalculatorWindow::destroyInstance();
-        const QString path = preferencesFilePath();
-        if (!path.isEmpty())
-            QFile::remove(path);
-        w = CalculatorWindow::instance();
-        ASSERT_NE(w, nullptr);
-    }
     void TearDown() override
     {
         closePrefs();
-        CalculatorWindow::destroyInstance();
+        WindowTest::TearDown();
     }
 
     // The close box.
@@ -91,5 +83,4 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    CalculatorWindow* w = nullptr;
 };

@@ -28,6 +28,7 @@
 #include "NumVal.h"
 #include "NumberText.h"
 #include "PreferencesFile.h"
+#include "TestFiles.h"
 #include "Version.h"
 
 namespace {
@@ -40,20 +41,6 @@ void removePreferences()
         QDir(path).removeRecursively();
     else
         QFile::remove(path);
-}
-
-QByteArray fileContent(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 class OpenCloseTest : public ::testing::Test {

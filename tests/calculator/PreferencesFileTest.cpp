@@ -1,4 +1,5 @@
 #include "PreferencesFile.h"
+#include "TestFiles.h"
 
 #include "Version.h"
 
@@ -16,20 +17,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 class PreferencesFileTest : public ::testing::Test {
 protected:
@@ -161,7 +148,7 @@ TEST_F(PreferencesFileTest, RoundTripWritesExactlyFourLines)
             QString error;
             ASSERT_TRUE(writePreferencesFile(path(), versionNumber(1, 3), date, KG, SI, &error))
                 << error.toStdString();
-            const QByteArray content = readAll(path());
+            const QByteArray content = fileContent(path());
             EXPECT_EQ(content.count('\n'), 4);
             EXPECT_TRUE(content.endsWith('\n'));
             const QList<QByteArray> lines = content.split('\n');
@@ -183,7 +170,7 @@ TEST_F(PreferencesFileTest, WritingReplacesALongerOldFileWhole)
 {
     ASSERT_TRUE(writeBytes(path(), "0.9\nold date\nFalse\nTrue\nfifth\nsixth line that is long\n"));
     ASSERT_TRUE(writePreferencesFile(path(), 1.03, QStringLiteral("new date"), true, false));
-    const QList<QByteArray> lines = readAll(path()).split('\n');
+    const QList<QByteArray> lines = fileContent(path()).split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[1], "new date");
     EXPECT_EQ(lines[2], "True");
@@ -225,7 +212,7 @@ TEST_F(PreferencesFileTest, ReadOnlyFolderKeepsTheOldFile)
     QFile::setPermissions(dir.path(), all);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readAll(path()), kOldFile);
+    EXPECT_EQ(fileContent(path()), kOldFile);
 }
 
 // A write that fails after the file was opened (a full disk, a quota) must
@@ -248,7 +235,7 @@ TEST_F(PreferencesFileTest, FailedWriteKeepsTheOldFile)
 
     EXPECT_FALSE(ok);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readAll(path()), kOldFile);
+    EXPECT_EQ(fileContent(path()), kOldFile);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("KORV")});
 }
