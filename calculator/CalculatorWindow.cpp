@@ -14,7 +14,6 @@
 #include <QLayout>
 #include <QLocale>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -397,7 +396,7 @@ void CalculatorWindow::AddMenuHandlers()
 
 void CalculatorWindow::Event_Open()
 {
-    aPS = std::make_unique<QPrinter>();
+    aPS = std::make_unique<PrinterSetup>();
     const QString prefsPath = preferencesFilePath();
     units::fillUnitConvertAndIndex(UnitConvert, ValueIndex);
     const StoredUnits stored = readPreferencesFile(prefsPath, {KG, SI});

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "PrinterSetup.h"
 #include "SurvivalChart.h"
 
 #include <array>
@@ -56,7 +57,7 @@ public:
     bool SI = false;  // hemoglobin, uric acid, cholesterol in SI units
     float UnitConvert[19] = {};     // unit row -> factor from model unit
     std::int32_t ValueIndex[19] = {}; // field index -> unit row in force
-    std::unique_ptr<QPrinter> aPS;  // page setup, kept for the whole run
+    std::unique_ptr<PrinterSetup> aPS;  // page setup, kept for the whole run
     std::int32_t mort3int = 0, mort4int = 0, mort3comp = 0, mort4comp = 0;
     std::int32_t mort25int = 0, mort50int = 0, mort25comp = 0, mort50comp = 0;
     // False while a scenario's score is not a number: its curve is not drawn.

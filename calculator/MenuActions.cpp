@@ -74,10 +74,11 @@ bool CalculatorWindow::_FilePrint_Action()
 {
     if (!aPS)
         return false;
-    QPrintDialog dialog(aPS.get());
+    QPrinter& printer = aPS->printer();
+    QPrintDialog dialog(&printer);
     if (dialog.exec() != QDialog::Accepted)
         return false; // cancelled: no page
-    printWindowOnto(*aPS);
+    printWindowOnto(printer);
     return false;
 }
 
@@ -87,7 +88,7 @@ bool CalculatorWindow::_FilePageSetup_Action()
         return false;
     // Whatever the user chose stays in aPS for the next print; whether the
     // dialog was confirmed does not matter here.
-    QPageSetupDialog dialog(aPS.get());
+    QPageSetupDialog dialog(&aPS->printer());
     dialog.exec();
     return false;
 }

@@ -85,8 +85,8 @@ protected:
     QString printToPdf()
     {
         const QString file = dir.filePath(QStringLiteral("printout.pdf"));
-        w->aPS->setOutputFormat(QPrinter::PdfFormat);
-        w->aPS->setOutputFileName(file);
+        w->aPS->printer().setOutputFormat(QPrinter::PdfFormat);
+        w->aPS->printer().setOutputFileName(file);
         return file;
     }
 
@@ -215,7 +215,7 @@ TEST_F(MenuActions, InfoItemsReachTheirActions)
 TEST_F(MenuActions, PrintsTheWindowOnOnePage)
 {
     const QString file = printToPdf();
-    w->printWindowOnto(*w->aPS);
+    w->printWindowOnto(w->aPS->printer());
 
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -233,7 +233,7 @@ TEST_F(MenuActions, PrintDialogDecidesWhetherAPageIsMade)
 
     answerNextDialog(true);
     EXPECT_FALSE(w->_FilePrint_Action());
-    QFile pdf(w->aPS->outputFileName());
+    QFile pdf(w->aPS->printer().outputFileName());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdfPageCount(pdf.readAll()), 1);
 }
@@ -241,12 +241,12 @@ TEST_F(MenuActions, PrintDialogDecidesWhetherAPageIsMade)
 TEST_F(MenuActions, PageSetupKeepsThePrinter)
 {
     printToPdf();
-    QPrinter* before = w->aPS.get();
-    const QPageLayout layout = w->aPS->pageLayout();
+    QPrinter* before = &w->aPS->printer();
+    const QPageLayout layout = w->aPS->printer().pageLayout();
     answerNextDialog(false);
     EXPECT_FALSE(w->_FilePageSetup_Action());
-    EXPECT_EQ(w->aPS.get(), before);
-    EXPECT_TRUE(w->aPS->pageLayout().isEquivalentTo(layout));
+    EXPECT_EQ(&w->aPS->printer(), before);
+    EXPECT_TRUE(w->aPS->printer().pageLayout().isEquivalentTo(layout));
 }
 
 } // namespace
