@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QPalette>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,18 +87,12 @@ void Prefs::_CreateControls0()
         auto* box = new QGroupBox(title, this);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(r);
-        QFont f = box->font();
-        f.setBold(true);
-        box->setFont(f);
         return box;
     };
     auto radio = [](QGroupBox* box, const char* name, const QRect& r, const QString& text, bool on) {
         auto* button = new QRadioButton(text, box);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(r.translated(-box->pos()));
-        QFont f = button->font();
-        f.setBold(false);
-        button->setFont(f);
         button->setChecked(on);
         return button;
     };
@@ -142,6 +137,13 @@ void Prefs::_CreateControls0()
     f.setBold(true);
     heading->setFont(f);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Both labels are black whatever the desktop's colour scheme.
+    for (QLabel* label : {note, heading}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
 }
 
 QGroupBox* Prefs::GroupBox1() const { return findChild<QGroupBox*>(QStringLiteral("GroupBox1")); }

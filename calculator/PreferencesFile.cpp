@@ -23,9 +23,10 @@ namespace {
 
 const char* const kFileName = "KORV";
 
-// Our own lines are a few bytes long; a longer line means the file is not one
-// this program wrote, and reading stops there rather than scanning on through
-// whatever the file holds. This bounds a read to four capped lines.
+// Our own lines are a few bytes long. A longer line is read through to its
+// end, so that the lines after it are still found, but only this much of it is
+// kept: lines 1 and 2 are never interpreted, and an overlong line 3 or 4 is not
+// a Boolean. This keeps the memory a read takes small whatever the file holds.
 constexpr qint64 kMaxLineLength = 1024;
 constexpr int kLineCount = 4;
 
@@ -47,6 +48,36 @@ void applyBoolean(const QByteArray& line, bool& setting)
     case Tristate::True: setting = true; break;
     case Tristate::False: setting = false; break;
     case Tristate::Unknown: break;
+    }
+}
+
+// Reads the next line into text, without its line ending; a line longer than
+// kMaxLineLength is read through but comes back empty. Returns false at the
+// end of the file (or on a read error) when nothing more could be read.
+bool readLine(QFile& file, QByteArray& text)
+{
+    text.clear();
+    bool overlong = false;
+    bool readAny = false;
+    char chunk[256];
+    for (;;) {
+        // Reads at most sizeof chunk - 1 bytes and stops after a "\n".
+        const qint64 n = file.readLine(chunk, sizeof chunk);
+        if (n <= 0)
+            return readAny;
+        readAny = true;
+        const bool ended = chunk[n - 1] == '\n';
+        const qint64 length = ended ? n - 1 : n;
+        if (!overlong) {
+            if (text.size() + length > kMaxLineLength) {
+                overlong = true;
+                text.clear();
+            } else {
+                text.append(chunk, length);
+            }
+        }
+        if (ended)
+            return true;
     }
 }
 
@@ -83,20 +114,8 @@ StoredUnits readPreferencesFile(const QString& path, StoredUnits current)
 
     QByteArray lines[kLineCount];
     int linesRead = 0;
-    while (linesRead < kLineCount) {
-        // readLine(maxSize) reads at most maxSize - 1 bytes; one more than the
-        // cap plus the "\n" lets an overlong line be told apart.
-        const QByteArray line = file.readLine(kMaxLineLength + 2);
-        if (line.isEmpty())
-            break;  // end of file (or a read error): the rest is missing
-        const bool complete = line.endsWith('\n') || file.atEnd();
-        QByteArray text = line;
-        if (text.endsWith('\n'))
-            text.chop(1);
-        if (text.size() > kMaxLineLength || !complete)
-            break;  // not one of our lines: stop reading here
-        lines[linesRead++] = text;
-    }
+    while (linesRead < kLineCount && readLine(file, lines[linesRead]))
+        ++linesRead;
 
     if (linesRead > 2)
         applyBoolean(lines[2], current.KG);

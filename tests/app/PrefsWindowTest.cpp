@@ -66,6 +66,12 @@ TEST_F(PrefsWindowTest, WindowAndControlsAtTheirPlaces)
     EXPECT_TRUE(p->useAm()->parentWidget() == p->GroupBox2() && p->useSI()->parentWidget() == p->GroupBox2());
     EXPECT_TRUE(p->StaticText2()->font().bold());
     EXPECT_FALSE(p->StaticText1()->font().bold());
+    // Only the heading is bold: the group box titles are plain, unlike the
+    // calculator window's.
+    EXPECT_FALSE(p->GroupBox1()->font().bold());
+    EXPECT_FALSE(p->GroupBox2()->font().bold());
+    EXPECT_EQ(p->StaticText1()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(p->StaticText2()->palette().color(QPalette::WindowText), QColor(Qt::black));
     // The note must fit its two lines.
     EXPECT_LE(p->StaticText1()->heightForWidth(241), 35);
 }

@@ -76,8 +76,14 @@ const ReadCase kReadCases[] = {
     {"NUL inside a Boolean", QByteArrayLiteral("1\n2\nFal\0se\nTr\0ue\n"), kOther, kOther},
     {"1 MiB without line endings", oneMiB({}), kOther, kOther},
     {"1 MiB after four good lines", oneMiB("1.03\n12/14/26\nFalse\nTrue\n"), kDefaults, {false, true}},
-    {"overlong line 1 stops reading", QByteArray(5000, '9') + "\n12/14/26\nFalse\nTrue\n", kDefaults,
-     kDefaults},
+    // Lines 1 and 2 are never interpreted, however long; an overlong line 3
+    // or 4 is not a Boolean, but the other setting is still read.
+    {"overlong line 1", QByteArray(5000, '9') + "\n12/14/26\nFalse\nTrue\n", kDefaults, {false, true}},
+    {"overlong line 2", "1.03\n" + QByteArray(5000, 'd') + "\nFalse\nTrue\n", kDefaults, {false, true}},
+    {"overlong line 3", "1.03\n12/14/26\n" + QByteArray(5000, ' ') + "False\nTrue\n", kDefaults,
+     {true, true}},
+    {"overlong line 4", "1.03\n12/14/26\nFalse\nTrue" + QByteArray(5000, ' ') + "\n", kDefaults,
+     {false, false}},
 };
 
 class PreferencesFileRead : public PreferencesFileTest, public ::testing::WithParamInterface<ReadCase> {};
