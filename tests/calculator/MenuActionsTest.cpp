@@ -9,6 +9,7 @@
 #include "aboutKORV.h"
 #include "contactUS.h"
 #include "message.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,15 +37,6 @@ QString lines(int n, const char* word)
     for (int i = 0; i < n; ++i)
         l << QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(i + 1);
     return l.join(QLatin1Char('\n'));
-}
-
-int pdfPageCount(const QByteArray& pdf)
-{
-    int pages = 0;
-    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
-        if (pdf.mid(at + 11, 1) != "s")
-            ++pages;
-    return pages;
 }
 
 // Answers the next modal dialog as soon as it shows: accept or reject.

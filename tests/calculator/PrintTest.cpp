@@ -1,6 +1,7 @@
 // The printout: its height rule, where and how large the window's image lands
 // on the page, and a real one-page PDF.
 #include "Printout.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -86,16 +87,6 @@ TEST(Printout, TallerThanThePageRunsOffTheBottom)
     painter.end();
     EXPECT_EQ(target, QRect(0, 0, 1850, 1230));
     EXPECT_EQ(page.pixelColor(1849, 599), QColor(0, 160, 0));
-}
-
-// The number of pages in a PDF written by Qt: one "/Type /Page" object each.
-int pdfPageCount(const QByteArray& pdf)
-{
-    int pages = 0;
-    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
-        if (pdf.mid(at + 11, 1) != "s")
-            ++pages;
-    return pages;
 }
 
 TEST(Printout, OnePdfPageWithTextKeptAsText)
