@@ -165,6 +165,8 @@ private:
     // The unit row in force for field index (a valid field) and its range.
     int unitRow(int index) const;
     const float* rangeRow(int index) const;
+    // The leading number of a field's or label's text (0 when there is none).
+    static double numberOf(const QString& text);
     struct ScenarioOutputs;
     static const ScenarioOutputs kInterventionOutputs;
     static const ScenarioOutputs kBaselineOutputs;

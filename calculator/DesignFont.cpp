@@ -1,0 +1,11 @@
+#include "DesignFont.h"
+
+#include <QApplication>
+
+QFont designFont(int pixelSize, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
