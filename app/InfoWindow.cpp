@@ -1,6 +1,7 @@
 #include "InfoWindow.h"
 
-#include <QApplication>
+#include "DesignFont.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -16,11 +17,9 @@ constexpr int kDefaultTextSize = 12;
 
 QFont windowFont(int pixelSize)
 {
-    QFont f = QApplication::font();
-    f.setBold(false);
+    QFont f = designFont(pixelSize);
     f.setItalic(false);
     f.setUnderline(false);
-    f.setPixelSize(pixelSize);
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "Prefs.h"
 
 #include "CalculatorWindow.h"
+#include "DesignFont.h"
 #include "NumVal.h"
 #include "NumberText.h"
 #include "UnitSwitch.h"
@@ -73,9 +74,7 @@ void Prefs::Layout()
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(327, 385);
-    QFont f = font();
-    f.setPixelSize(kTextPixelSize);
-    setFont(f);
+    setFont(designFont(kTextPixelSize));
 }
 
 void Prefs::CreateControls() { _CreateControls0(); }
@@ -133,9 +132,7 @@ void Prefs::_CreateControls0()
     auto* heading = new QLabel(QStringLiteral("Preferences - Choose units"), this);
     heading->setObjectName(QStringLiteral("StaticText2"));
     heading->setGeometry(23, 14, 257, 30);
-    QFont f = heading->font();
-    f.setBold(true);
-    heading->setFont(f);
+    heading->setFont(designFont(kTextPixelSize, true));
     heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Both labels are black whatever the desktop's colour scheme.

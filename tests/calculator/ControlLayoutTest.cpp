@@ -2,11 +2,13 @@
 // pixels, text size and weight, visibility and wrapping; and the keyboard
 // order across the whole window.
 #include <QApplication>
+#include <QFontMetrics>
 
 #include <string>
 #include <vector>
 
 #include "ControlTable.h"
+#include "DesignFont.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -19,7 +21,8 @@ QString nameOf(const ControlDesign& row)
 
 TEST_F(WindowTest, EveryControlAtItsDesignGeometryAndFont)
 {
-    const QString family = QApplication::font().family();
+    const bool designFace = designFaceInstalled();
+    const QString family = designFace ? designFamily() : QApplication::font().family();
     for (const ControlDesign& row : kControlTable) {
         const QString name = nameOf(row);
         const QWidget* c = w->control(name.toLatin1().constData());
@@ -32,16 +35,38 @@ TEST_F(WindowTest, EveryControlAtItsDesignGeometryAndFont)
         }
         if (row.textSize == kNoText)
             continue;
-        // A caption too wide for its control in this font comes down by at
-        // most three pixels; nothing grows, and the weight never changes.
         const QFont f = c->font();
         EXPECT_EQ(f.family(), family) << qPrintable(name);
-        EXPECT_LE(f.pixelSize(), row.textSize) << qPrintable(name);
-        EXPECT_GE(f.pixelSize(), row.textSize - 3) << qPrintable(name);
+        if (designFace) {
+            // In the face the layout was made for, every caption fits at its
+            // design size.
+            EXPECT_EQ(f.pixelSize(), row.textSize) << qPrintable(name);
+        } else {
+            // In another face a caption too wide for its control comes down
+            // by at most three pixels; nothing grows.
+            EXPECT_LE(f.pixelSize(), row.textSize) << qPrintable(name);
+            EXPECT_GE(f.pixelSize(), row.textSize - 3) << qPrintable(name);
+        }
         EXPECT_EQ(f.bold(), row.bold) << qPrintable(name);
         EXPECT_FALSE(f.italic()) << qPrintable(name);
         EXPECT_FALSE(f.underline()) << qPrintable(name);
     }
+}
+
+TEST_F(WindowTest, RowCaptionsEndLeftOfTheResultBoxes)
+{
+    if (!designFaceInstalled())
+        GTEST_SKIP() << "the layout's face is not installed";
+    // "Mean life expectancy" wraps inside a label that reaches into the
+    // Baseline box: its words must end before the box's frame.
+    const QLabel* caption = w->label("StaticText22");
+    const QWidget* box = w->control("GroupBox4");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(box, nullptr);
+    const QRect text = QFontMetrics(caption->font())
+                           .boundingRect(QRect(QPoint(0, 0), caption->size()), Qt::TextWordWrap, caption->text());
+    EXPECT_LE(text.height(), caption->height());
+    EXPECT_LT(caption->x() + text.width(), box->x());
 }
 
 TEST_F(WindowTest, KeyboardOrderFollowsTheTabIndexOfEachParent)
