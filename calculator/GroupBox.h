@@ -3,6 +3,8 @@
 // Its contents change often (the result labels, the enabled state of the
 // planned devices) and each change repaints the box beneath them; the style's
 // frame is a scaled border image, costly to draw again for a few pixels.
+// A printout does not take the pixmap: there the box is drawn afresh, so that
+// its title prints as text.
 
 #include <QGroupBox>
 #include <QPixmap>

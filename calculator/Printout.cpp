@@ -3,6 +3,7 @@
 #include "NumberText.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QWidget>
 
 #include <limits>
@@ -38,9 +39,20 @@ QRect drawWindowPrintout(QPainter& painter, QWidget& content, std::int32_t pageW
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The picture is opaque: the window's background, then the controls and
-    // the chart on it.
-    content.render(&painter, QPoint(0, 0), QRegion(),
+    // the chart on it. The window is recorded as drawing commands and played
+    // onto the page: rendering a widget straight onto a printer makes Qt paint
+    // it into a pixmap first, which would print every caption as pixels.
+    QPicture picture;
+    content.render(&picture, QPoint(0, 0), QRegion(),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // Playing a picture back scales it by the device's resolution over the
+    // picture's own; the page's scale is already set above.
+    const int deviceDpiX = painter.device()->logicalDpiX();
+    const int deviceDpiY = painter.device()->logicalDpiY();
+    if (deviceDpiX > 0 && deviceDpiY > 0)
+        painter.scale(static_cast<double>(picture.logicalDpiX()) / deviceDpiX,
+                      static_cast<double>(picture.logicalDpiY()) / deviceDpiY);
+    painter.drawPicture(0, 0, picture);
     painter.restore();
     return target;
 }

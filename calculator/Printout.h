@@ -16,7 +16,8 @@ std::int32_t printedHeight(std::int32_t pageWidth, std::int32_t pictureWidth,
                            std::int32_t pictureHeight);
 
 // Draws the window content scaled into (0, 0, pageWidth, printedHeight) of the
-// painter's device and returns that rectangle. The content is rendered through
-// the painter's own transformation, so on a printer text and lines come out at
-// the printer's resolution rather than as an enlarged screen image.
+// painter's device and returns that rectangle. The content is drawn as
+// drawing commands through the painter's transformation, so on a printer or in
+// a PDF the captions, values and results stay text and the lines stay lines;
+// only the style's own pixmaps print as images.
 QRect drawWindowPrintout(QPainter& painter, QWidget& content, std::int32_t pageWidth);

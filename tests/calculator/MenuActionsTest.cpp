@@ -204,16 +204,34 @@ TEST_F(MenuActions, InfoItemsReachTheirActions)
     EXPECT_NE(contactUS::existing(), nullptr);
 }
 
-TEST_F(MenuActions, PrintsTheWindowOnOnePage)
+TEST_F(MenuActions, PrintsTheWindowOnOnePageAsText)
 {
+    ASSERT_TRUE(popplerToolsFound()) << "pdftotext and pdffonts (poppler-utils) are needed";
+    // A typed value, and a planned treatment whose results differ from the
+    // current one's, so that both result columns are looked for.
+    typeAndReturn(0, QStringLiteral("73"));
+    click("newbblocker");
+    ASSERT_NE(labelText("surv5year"), labelText("surv5base"));
+
     const QString file = printToPdf();
     w->printWindowOnto(w->aPS->printer());
+    EXPECT_EQ(pdfPageCount(fileContent(file)), 1);
 
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pdf.readAll();
-    EXPECT_EQ(pdfPageCount(bytes), 1);
-    EXPECT_TRUE(bytes.contains("/Font"));
+    const QStringList words = pdfWordTexts(file);
+    const QString expected[] = {
+        QStringLiteral("Baseline"), QStringLiteral("Intervention"), // group titles
+        QStringLiteral("Survival"), QStringLiteral("Age:"),          // captions
+        QStringLiteral("73"),                                       // a field
+        labelText("surv5base"), labelText("surv5year"),             // results
+        QStringLiteral("Years"),                                    // the chart
+    };
+    for (const QString& word : expected)
+        EXPECT_TRUE(words.contains(word)) << qPrintable(word) << " is not text in the printout";
+
+    const std::vector<PdfFont> fonts = pdfFonts(file);
+    EXPECT_FALSE(fonts.empty());
+    for (const PdfFont& f : fonts)
+        EXPECT_TRUE(f.embedded) << qPrintable(f.name) << " is not embedded";
 }
 
 TEST_F(MenuActions, PrintDialogDecidesWhetherAPageIsMade)

@@ -1,9 +1,10 @@
 // The printout: its height rule, where and how large the window's image lands
-// on the page, and a real one-page PDF.
+// on the page, and a real one-page PDF whose captions are text.
+#include "GroupBox.h"
 #include "Printout.h"
 #include "TestFiles.h"
 
-#include <QFile>
+#include <QPageLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -37,7 +38,7 @@ TEST(PrintedHeight, PageWidthTimesHeightOverWidthTruncated)
 }
 
 // A stand-in for the window content: 925 x 615, one colour all over, with a
-// caption and a marker in its bottom-right corner.
+// caption, a framed group and a marker in its bottom-right corner.
 class WindowContent : public QWidget {
 public:
     WindowContent()
@@ -49,6 +50,10 @@ public:
         setPalette(pal);
         auto* caption = new QLabel(QStringLiteral("Survival"), this);
         caption->setGeometry(10, 10, 200, 20);
+        // The window's group boxes keep their frame and title as pixels for
+        // the screen; a printout must not take them.
+        auto* group = new GroupBox(QStringLiteral("Baseline"), this);
+        group->setGeometry(300, 100, 300, 200);
         auto* corner = new QWidget(this);
         corner->setAutoFillBackground(true);
         QPalette cpal = corner->palette();
@@ -89,30 +94,53 @@ TEST(Printout, TallerThanThePageRunsOffTheBottom)
     EXPECT_EQ(page.pixelColor(1849, 599), QColor(0, 160, 0));
 }
 
-TEST(Printout, OnePdfPageWithTextKeptAsText)
+TEST(Printout, OnePdfPageWithTheCaptionsAsText)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("printout.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    ASSERT_TRUE(popplerToolsFound()) << "pdftotext and pdffonts (poppler-utils) are needed";
+    // A PDF at the screen's resolution, as the window's printer starts, and
+    // one at a printer's, where a drawing recorded at the screen's resolution
+    // must not come out enlarged.
+    for (const QPrinter::PrinterMode mode : {QPrinter::ScreenResolution, QPrinter::HighResolution}) {
+        SCOPED_TRACE(mode == QPrinter::HighResolution ? "high resolution" : "screen resolution");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("printout.pdf"));
+        QPrinter printer(mode);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
 
-    WindowContent content;
-    QPainter painter;
-    ASSERT_TRUE(painter.begin(&printer));
-    const QRect target = drawWindowPrintout(painter, content, printer.width());
-    painter.end();
-    EXPECT_EQ(target.width(), printer.width());
-    EXPECT_EQ(target.height(), printedHeight(printer.width(), 925, 615));
+        WindowContent content;
+        QPainter painter;
+        ASSERT_TRUE(painter.begin(&printer));
+        const QRect target = drawWindowPrintout(painter, content, printer.width());
+        painter.end();
+        EXPECT_EQ(target.width(), printer.width());
+        EXPECT_EQ(target.height(), printedHeight(printer.width(), 925, 615));
+        EXPECT_EQ(pdfPageCount(fileContent(file)), 1);
 
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pdf.readAll();
-    EXPECT_EQ(pdfPageCount(bytes), 1);
-    // Drawn at the printer's resolution: the caption is a font in the PDF, not
-    // pixels of an enlarged screen image.
-    EXPECT_TRUE(bytes.contains("/Font")) << "the printout holds no text";
+        const std::vector<PdfWord> words = pdfWords(file);
+        auto find = [&words](const char* text) -> const PdfWord* {
+            for (const PdfWord& w : words)
+                if (w.text == QLatin1String(text))
+                    return &w;
+            return nullptr;
+        };
+        EXPECT_NE(find("Baseline"), nullptr) << "the group's title is not text";
+        const PdfWord* caption = find("Survival");
+        ASSERT_NE(caption, nullptr) << "the caption is not text";
+        // Where the window puts it, in points: the label (10, 10, 200 x 20),
+        // scaled to the page width from the page's drawing area.
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+        const double scale = target.width() * 72.0 / printer.resolution() / 925.0;
+        EXPECT_NEAR(caption->box.left(), area.left() + 10 * scale, 1.0);
+        EXPECT_GE(caption->box.top(), area.top() + 10 * scale - 1.0);
+        EXPECT_LE(caption->box.bottom(), area.top() + 30 * scale + 1.0);
+
+        const std::vector<PdfFont> fonts = pdfFonts(file);
+        EXPECT_FALSE(fonts.empty());
+        for (const PdfFont& f : fonts)
+            EXPECT_TRUE(f.embedded) << qPrintable(f.name);
+    }
 }
 
 } // namespace
