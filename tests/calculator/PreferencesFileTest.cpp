@@ -1,4 +1,5 @@
 #include "PreferencesFile.h"
+#include "PreferencesFileLimits.h"
 #include "TestFiles.h"
 
 #include "Version.h"
@@ -6,17 +7,193 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <grp.h>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
+
+// ---------------------------------------------------------------- helpers
+//
+// Every case is built inside the test's own temporary folder: links point at
+// private files, folders and FIFOs in it (by relative or absolute names), never
+// at a device, a system file or anything outside it, since a test run as root
+// would replace what it names.
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+bool makeLink(const QByteArray& target, const QString& link)
+{
+    return ::symlink(target.constData(), native(link).constData()) == 0;
+}
+
+bool makeFifo(const QString& path) { return ::mkfifo(native(path).constData(), 0644) == 0; }
+
+// A Unix-domain socket's entry, left behind once the socket is closed.
+bool makeSocket(const QString& path)
+{
+    const QByteArray name = native(path);
+    sockaddr_un address{};
+    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool lstatOf(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
+
+bool isRegularFile(const QString& path)
+{
+    struct stat st {};
+    return lstatOf(path, st) && S_ISREG(st.st_mode);
+}
+
+mode_t permissionsOf(const QString& path)
+{
+    struct stat st {};
+    return lstatOf(path, st) ? st.st_mode & 07777 : mode_t(-1);
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// Every name in a folder, hidden ones, links, FIFOs and sockets included.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+// What the entry at path is, in enough detail to see any change to it: its
+// type and permissions, inode, size and modification time, and a file's
+// first bytes, a link's text or a folder's entries (each described the same way).
+// Nothing but a regular file is ever opened.
+std::string describe(const QString& path)
+{
+    struct stat st {};
+    if (!lstatOf(path, st))
+        return "missing";
+    std::string d = "mode " + std::to_string(st.st_mode) + " inode " + std::to_string(st.st_ino) + " size " +
+                    std::to_string(st.st_size) + " modified " + std::to_string(st.st_mtim.tv_sec) + "." +
+                    std::to_string(st.st_mtim.tv_nsec);
+    if (S_ISLNK(st.st_mode)) {
+        char text[4096];
+        const ssize_t n = ::readlink(native(path).constData(), text, sizeof text);
+        d += " -> " + (n >= 0 ? std::string(text, static_cast<size_t>(n)) : std::string("?"));
+    } else if (S_ISREG(st.st_mode)) {
+        // The start is enough: the size covers the rest of a huge file.
+        QFile f(path);
+        d += " bytes " + (f.open(QIODevice::ReadOnly) ? f.read(64 * 1024).toStdString() : std::string("?"));
+    } else if (S_ISDIR(st.st_mode)) {
+        for (const QString& name : entriesOf(path))
+            d += " [" + name.toStdString() + ": " + describe(QDir(path).filePath(name)) + "]";
+    }
+    return d;
+}
+
+// Runs f on a thread of its own. Should it not have returned within 10 s -
+// waiting on the FIFO at fifo - the FIFO is opened from both sides to let it
+// go, and the result is empty: f blocked.
+template <class R>
+std::optional<R> withoutBlocking(const QString& fifo, const std::function<R()>& f)
+{
+    auto result = std::async(std::launch::async, f);
+    if (result.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return result.get();
+    struct stat st {};
+    const int fd = ::stat(native(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode)
+                       ? ::open(native(fifo).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC)
+                       : -1;
+    result.wait_for(std::chrono::seconds(1));
+    if (fd >= 0)
+        ::close(fd);
+    result.wait();
+    return std::nullopt;
+}
+
+// The user id and group id of "nobody": an ordinary user, whether or not the
+// machine's user list names it.
+constexpr uid_t kOrdinaryUser = 65534;
+constexpr int kNoOrdinaryUser = 125;
+
+// Gives the folder and everything in it (links themselves, not what they
+// point to) to the ordinary user.
+bool handOver(const QString& path)
+{
+    if (::lchown(native(path).constData(), kOrdinaryUser, kOrdinaryUser) != 0)
+        return false;
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        for (const QString& name : entriesOf(path))
+            if (!handOver(QDir(path).filePath(name)))
+                return false;
+    return true;
+}
+
+// Runs body as an ordinary user, for whom permissions count, and returns what
+// it returned (0 to 100). When the tests do not run as root that is this
+// process. As root it is a child process that gives up root for the user id
+// 65534 after the folder and everything in it were given to that user; empty
+// when that is not possible here, -1 when the child did not finish normally.
+// The body must not use the test framework's assertions.
+std::optional<int> asOrdinaryUser(const QString& folder, const std::function<int()>& body)
+{
+    if (::geteuid() != 0)
+        return body();
+    if (!handOver(folder))
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        ::alarm(30);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0 ||
+            ::geteuid() == 0 || ::access(native(folder).constData(), X_OK) != 0)
+            ::_exit(kNoOrdinaryUser);
+        ::_exit(body());
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    if (!WIFEXITED(status))
+        return -1;
+    if (WEXITSTATUS(status) == kNoOrdinaryUser)
+        return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
+int unitsCode(StoredUnits u) { return (u.KG ? 1 : 0) | (u.SI ? 2 : 0); }
 
 class PreferencesFileTest : public ::testing::Test {
 protected:
@@ -84,6 +261,19 @@ const ReadCase kReadCases[] = {
      {true, true}},
     {"overlong line 4", "1.03\n12/14/26\nFalse\nTrue" + QByteArray(5000, ' ') + "\n", kDefaults,
      {false, false}},
+    // Only the start of the file is read: what lies past the read limit is
+    // never seen, and a line cut by the limit is a missing line.
+    {"lines 3 and 4 past the read limit", QByteArray(korv::prefs::kReadLimit, '9') + "\n2\nTrue\nFalse\n",
+     kOther, kOther},
+    {"line 4 cut by the read limit", QByteArray(korv::prefs::kReadLimit - 11, '9') + "\n2\nFalse\nTrue\n",
+     kDefaults, {false, false}},
+    {"line 4 ends at the read limit, more after it",
+     QByteArray(korv::prefs::kReadLimit - 14, '9') + "\n2\nFalse\nTrue\n" + QByteArray(100, 'x'), kDefaults,
+     {false, true}},
+    {"last line ends the file at the read limit",
+     QByteArray(korv::prefs::kReadLimit - 13, '9') + "\n2\nFalse\nTrue", kDefaults, {false, true}},
+    {"last line cut by the read limit", QByteArray(korv::prefs::kReadLimit - 13, '9') + "\n2\nFalse\nTruex",
+     kDefaults, {false, false}},
 };
 
 class PreferencesFileRead : public PreferencesFileTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -133,16 +323,28 @@ TEST_F(PreferencesFileTest, DirectoryInPlaceOfTheFileReadsAsNoFileAndCannotBeWri
     EXPECT_FALSE(writePreferencesFile(path(), 1.03, QStringLiteral("12/14/26"), false, true));
 }
 
-TEST_F(PreferencesFileTest, UnreadableFileKeepsCurrentUnits)
+// An unreadable file keeps the current units; saving replaces it, and the new
+// file is read again. Permissions do not stop root, so as root this runs as
+// an ordinary user in a child process.
+TEST_F(PreferencesFileTest, UnreadableFileKeepsCurrentUnitsAndIsReplaced)
 {
     ASSERT_TRUE(writeBytes(path(), "1.03\n12/14/26\nFalse\nTrue\n"));
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions()));
-    QFile probe(path());
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "permissions do not stop this user from reading (running as root)";
-    const StoredUnits u = readPreferencesFile(path(), kDefaults);
-    EXPECT_TRUE(u.KG);
-    EXPECT_FALSE(u.SI);
+    const QString korv = path();
+    const std::optional<int> result = asOrdinaryUser(dir.path(), [&] {
+        if (unitsCode(readPreferencesFile(korv, kDefaults)) != unitsCode(kDefaults))
+            return 1;
+        if (!writePreferencesFile(korv, 1.03, QStringLiteral("d"), false, true))
+            return 2;
+        if (unitsCode(readPreferencesFile(korv, kDefaults)) != unitsCode({false, true}))
+            return 3;
+        return 0;
+    });
+    if (!result)
+        GTEST_SKIP() << "no ordinary user to be had here (root cannot give up its rights)";
+    EXPECT_EQ(*result, 0) << "1: read the unreadable file, 2: could not replace it, 3: cannot read the new one";
+    EXPECT_TRUE(isRegularFile(path()));
+    EXPECT_EQ(permissionsOf(path()), mode_t(S_IRUSR | S_IWUSR));
 }
 
 TEST_F(PreferencesFileTest, RoundTripWritesExactlyFourLines)
@@ -200,50 +402,324 @@ TEST_F(PreferencesFileTest, MissingFolderFailsCleanly)
 
 const QByteArray kOldFile = "1.02\nold date\nFalse\nTrue\n";
 
-TEST_F(PreferencesFileTest, ReadOnlyFolderKeepsTheOldFile)
+// Saves with a file-size limit of zero, which makes every write fail for any
+// user, root included - as a full disk or a quota does.
+bool saveWithNoRoomToWrite(const QString& path, QString* error)
 {
-    ASSERT_TRUE(writeBytes(path(), kOldFile));
-    const QFileDevice::Permissions rx = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-    const QFileDevice::Permissions all = rx | QFileDevice::WriteOwner;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), rx));
-    QFile probe(dir.filePath(QStringLiteral("probe")));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.close();
-        probe.remove();
-        QFile::setPermissions(dir.path(), all);
-        GTEST_SKIP() << "permissions do not stop this user from writing (running as root)";
-    }
-    QString error;
-    const bool ok = writePreferencesFile(path(), 1.03, QStringLiteral("d"), true, false, &error);
-    QFile::setPermissions(dir.path(), all);
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(fileContent(path()), kOldFile);
-}
-
-// A write that fails after the file was opened (a full disk, a quota) must
-// leave the old file as it was. A file-size limit of zero makes every write
-// fail for any user, root included.
-TEST_F(PreferencesFileTest, FailedWriteKeepsTheOldFile)
-{
-    ASSERT_TRUE(writeBytes(path(), kOldFile));
-
     rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (getrlimit(RLIMIT_FSIZE, &saved) != 0)
+        return true;
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit none = saved;
     none.rlim_cur = 0;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
-    QString error;
-    const bool ok = writePreferencesFile(path(), 1.03, QStringLiteral("d"), true, false, &error);
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) {
+        std::signal(SIGXFSZ, oldHandler);
+        return true;
+    }
+    const bool ok = writePreferencesFile(path, 1.03, QStringLiteral("d"), true, false, error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
+    return ok;
+}
 
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(error.isEmpty());
+// A folder that cannot be written keeps the old file. Permissions do not stop
+// root, so as root this runs as an ordinary user in a child process.
+TEST_F(PreferencesFileTest, ReadOnlyFolderKeepsTheOldFile)
+{
+    ASSERT_TRUE(writeBytes(path(), kOldFile));
+    ASSERT_TRUE(writeBytes(dir.filePath(QStringLiteral("own file")), kOldFile));
+    ASSERT_TRUE(makeLink("own file", dir.filePath(QStringLiteral("link"))));
+    ASSERT_EQ(::chmod(native(dir.path()).constData(), 0500), 0);
+    const std::string before = describe(dir.path());
+    const QString korv = path();
+    const QString link = dir.filePath(QStringLiteral("link"));
+    const std::optional<int> result = asOrdinaryUser(dir.path(), [&] {
+        QString error;
+        if (writePreferencesFile(korv, 1.03, QStringLiteral("d"), true, false, &error) || error.isEmpty())
+            return 1;
+        if (writePreferencesFile(link, 1.03, QStringLiteral("d"), true, false, &error) || error.isEmpty())
+            return 2;
+        return 0;
+    });
+    const std::string after = describe(dir.path());
+    ::chmod(native(dir.path()).constData(), 0700);
+    if (!result)
+        GTEST_SKIP() << "no ordinary user to be had here (root cannot give up its rights)";
+    EXPECT_EQ(*result, 0) << "1: saved over the file, 2: saved over the link";
+    EXPECT_EQ(after, before);
     EXPECT_EQ(fileContent(path()), kOldFile);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("KORV")});
+}
+
+// A write that fails after the new file was made (a full disk, a quota) must
+// leave the old file as it was, and no new file behind.
+TEST_F(PreferencesFileTest, FailedWriteKeepsTheOldFile)
+{
+    ASSERT_TRUE(writeBytes(path(), kOldFile));
+    const std::string before = describe(path());
+    QString error;
+    EXPECT_FALSE(saveWithNoRoomToWrite(path(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(describe(path()), before);
+    EXPECT_EQ(fileContent(path()), kOldFile);
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("KORV")});
+}
+
+// ---------------------------------------------------------------- links and other entries
+
+// What KORV may be, each made in the folder with its own private targets.
+struct Entry {
+    const char* name;
+    std::function<bool(const QDir&)> make;
+    // Reading gives the target file's units (a link to a regular file, a
+    // readable file) rather than the current ones.
+    bool readable;
+};
+
+std::ostream& operator<<(std::ostream& os, const Entry& e) { return os << e.name; }
+
+// A target's content, different from what a save writes.
+const QByteArray kOwnFile = "the user's own file\nFalse\nTrue\nFalse\n";
+const QByteArray kTargetLines = "0.5\ntarget\nFalse\nTrue\n";
+
+QString at(const QDir& d, const char* name) { return d.filePath(QLatin1String(name)); }
+
+const Entry kEntries[] = {
+    {"link to a file",
+     [](const QDir& d) { return writeBytes(at(d, "own"), kTargetLines) && makeLink("own", at(d, "KORV")); }, true},
+    {"link by absolute name",
+     [](const QDir& d) {
+         return writeBytes(at(d, "own"), kTargetLines) && makeLink(native(at(d, "own")), at(d, "KORV"));
+     },
+     true},
+    {"link to a link to a file",
+     [](const QDir& d) {
+         return writeBytes(at(d, "own"), kTargetLines) && makeLink("own", at(d, "middle")) &&
+                makeLink("middle", at(d, "KORV"));
+     },
+     true},
+    {"link to a read-only file",
+     [](const QDir& d) {
+         return writeBytes(at(d, "own"), kTargetLines) && ::chmod(native(at(d, "own")).constData(), 0444) == 0 &&
+                makeLink("own", at(d, "KORV"));
+     },
+     true},
+    {"dangling link", [](const QDir& d) { return makeLink("missing", at(d, "KORV")); }, false},
+    {"dangling link into a missing folder",
+     [](const QDir& d) { return makeLink("nowhere/KORV", at(d, "KORV")); }, false},
+    {"link loop",
+     [](const QDir& d) { return makeLink("loop", at(d, "KORV")) && makeLink("KORV", at(d, "loop")); }, false},
+    {"link to itself", [](const QDir& d) { return makeLink("KORV", at(d, "KORV")); }, false},
+    {"link to a folder",
+     [](const QDir& d) {
+         return d.mkdir(QStringLiteral("folder")) && writeBytes(at(d, "folder/KORV"), kOwnFile) &&
+                makeLink("folder", at(d, "KORV"));
+     },
+     false},
+    {"link to a FIFO", [](const QDir& d) { return makeFifo(at(d, "pipe")) && makeLink("pipe", at(d, "KORV")); },
+     false},
+    {"link to a socket",
+     [](const QDir& d) { return makeSocket(at(d, "socket")) && makeLink("socket", at(d, "KORV")); }, false},
+    {"FIFO", [](const QDir& d) { return makeFifo(at(d, "KORV")); }, false},
+    {"socket", [](const QDir& d) { return makeSocket(at(d, "KORV")); }, false},
+    {"read-only file",
+     [](const QDir& d) {
+         return writeBytes(at(d, "KORV"), kTargetLines) && ::chmod(native(at(d, "KORV")).constData(), 0444) == 0;
+     },
+     true},
+    {"huge sparse file",
+     [](const QDir& d) {
+         return writeBytes(at(d, "KORV"), kTargetLines) &&
+                ::truncate(native(at(d, "KORV")).constData(), off_t(4) << 30) == 0;
+     },
+     true},
+};
+
+class PreferencesFileEntry : public PreferencesFileTest, public ::testing::WithParamInterface<Entry> {
+protected:
+    void SetUp() override
+    {
+        PreferencesFileTest::SetUp();
+        ASSERT_TRUE(GetParam().make(QDir(dir.path()))) << std::strerror(errno);
+        for (const QString& name : entriesOf(dir.path()))
+            if (name != QLatin1String("KORV"))
+                others[name] = describe(dir.filePath(name));
+    }
+    // Where a FIFO in the case is, to let a blocked call go.
+    QString fifo() const
+    {
+        return QFileInfo::exists(dir.filePath(QStringLiteral("pipe"))) ? dir.filePath(QStringLiteral("pipe")) : path();
+    }
+    // Everything in the folder but KORV is as it was.
+    void expectOthersUntouched() const
+    {
+        QStringList names = entriesOf(dir.path());
+        names.removeAll(QStringLiteral("KORV"));
+        EXPECT_EQ(names, QStringList(others.keys())) << "an entry was added or removed";
+        for (auto it = others.cbegin(); it != others.cend(); ++it)
+            EXPECT_EQ(describe(dir.filePath(it.key())), it.value()) << it.key().toStdString();
+    }
+
+    QMap<QString, std::string> others;
+};
+
+TEST_P(PreferencesFileEntry, ReadsOnlyARegularFileAndNeverBlocks)
+{
+    const std::string before = describe(path());
+    for (StoredUnits current : {kDefaults, kOther}) {
+        const std::optional<StoredUnits> u = withoutBlocking<StoredUnits>(
+            fifo(), [&] { return readPreferencesFile(path(), current); });
+        ASSERT_TRUE(u) << "reading blocked";
+        const StoredUnits expected = GetParam().readable ? StoredUnits{false, true} : current;
+        EXPECT_EQ(u->KG, expected.KG);
+        EXPECT_EQ(u->SI, expected.SI);
+    }
+    EXPECT_EQ(describe(path()), before);
+    expectOthersUntouched();
+}
+
+// The entry itself is replaced by a regular file holding the four lines;
+// nothing a link points to is opened, changed or removed.
+TEST_P(PreferencesFileEntry, SavingReplacesTheEntryItself)
+{
+    QString error;
+    const std::optional<bool> ok = withoutBlocking<bool>(fifo(), [&] {
+        return writePreferencesFile(path(), 1.03, QStringLiteral("12/14/26"), true, true, &error);
+    });
+    ASSERT_TRUE(ok) << "saving blocked";
+    ASSERT_TRUE(*ok) << error.toStdString();
+    EXPECT_TRUE(isRegularFile(path()));
+    EXPECT_EQ(fileContent(path()), "1.03\n12/14/26\nTrue\nTrue\n");
+    expectOthersUntouched();
+    const StoredUnits u = readPreferencesFile(path(), {false, false});
+    EXPECT_TRUE(u.KG);
+    EXPECT_TRUE(u.SI);
+}
+
+// A save that fails after its new file was made leaves the entry exactly as it
+// was - a link still a link with the same text, a FIFO a FIFO - and leaves no
+// new file behind.
+TEST_P(PreferencesFileEntry, FailedSaveLeavesEveryEntryAsItWas)
+{
+    const std::string before = describe(path());
+    QString error;
+    const std::optional<bool> ok =
+        withoutBlocking<bool>(fifo(), [&] { return saveWithNoRoomToWrite(path(), &error); });
+    ASSERT_TRUE(ok) << "saving blocked";
+    EXPECT_FALSE(*ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(describe(path()), before);
+    expectOthersUntouched();
+}
+
+// As an ordinary user, for whom permissions count: a read-only file and any
+// link in a writable folder are replaced all the same (a rename needs no
+// right to write the old file); in a folder that cannot be written, nothing
+// changes. As root this runs in a child process that gives up root.
+TEST_P(PreferencesFileEntry, AsAnOrdinaryUser)
+{
+    const QString korv = path();
+    const std::optional<int> saved = asOrdinaryUser(dir.path(), [&] {
+        return writePreferencesFile(korv, 1.03, QStringLiteral("12/14/26"), false, true) ? 0 : 1;
+    });
+    if (!saved)
+        GTEST_SKIP() << "no ordinary user to be had here (root cannot give up its rights)";
+    EXPECT_EQ(*saved, 0) << "the save failed in a writable folder";
+    EXPECT_TRUE(isRegularFile(path()));
+    EXPECT_EQ(fileContent(path()), "1.03\n12/14/26\nFalse\nTrue\n");
+    expectOthersUntouched();
+
+    // The same case again, in a folder that cannot be written.
+    QTemporaryDir second;
+    ASSERT_TRUE(second.isValid());
+    ASSERT_TRUE(GetParam().make(QDir(second.path())));
+    const QString korv2 = QDir(second.path()).filePath(QStringLiteral("KORV"));
+    ASSERT_EQ(::chmod(native(second.path()).constData(), 0500), 0);
+    const std::string before = describe(second.path());
+    const std::optional<int> failed = asOrdinaryUser(second.path(), [&] {
+        QString error;
+        return !writePreferencesFile(korv2, 1.03, QStringLiteral("12/14/26"), false, true, &error) &&
+                       !error.isEmpty()
+                   ? 0
+                   : 1;
+    });
+    const std::string after = describe(second.path());
+    ::chmod(native(second.path()).constData(), 0700);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(*failed, 0) << "saved in a folder that cannot be written";
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PreferencesFileEntry, ::testing::ValuesIn(kEntries),
+                         [](const ::testing::TestParamInfo<Entry>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST_F(PreferencesFileTest, DirectoryInPlaceOfTheFileIsLeftAsItWas)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("KORV")));
+    ASSERT_TRUE(writeBytes(dir.filePath(QStringLiteral("KORV/KORV")), kOwnFile));
+    const std::string before = describe(dir.path());
+    const StoredUnits u = readPreferencesFile(path(), kDefaults);
+    EXPECT_TRUE(u.KG);
+    EXPECT_FALSE(u.SI);
+    QString error;
+    EXPECT_FALSE(writePreferencesFile(path(), 1.03, QStringLiteral("d"), false, true, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(describe(dir.path()), before);
+}
+
+// The new file keeps a regular file's permissions, with reading and writing
+// for its owner added; in place of anything else it gets the usual ones.
+TEST_F(PreferencesFileTest, NewFileKeepsTheOldFilesPermissions)
+{
+    const mode_t usual = 0666 & ~currentUmask();
+    struct Case {
+        mode_t old;
+        mode_t expected;
+    };
+    for (const Case c : {Case{0600, 0600}, Case{0640, 0640}, Case{0644, 0644}, Case{0444, 0644}, Case{0, 0600},
+                         Case{0604, 0604}}) {
+        SCOPED_TRACE(testing::Message() << "old mode " << std::oct << c.old);
+        ASSERT_TRUE(writeBytes(path(), kOldFile));
+        ASSERT_EQ(::chmod(native(path()).constData(), c.old), 0);
+        ASSERT_TRUE(writePreferencesFile(path(), 1.03, QStringLiteral("d"), true, false));
+        EXPECT_EQ(permissionsOf(path()), c.expected);
+        ASSERT_TRUE(QFile::remove(path()));
+    }
+    ASSERT_TRUE(writePreferencesFile(path(), 1.03, QStringLiteral("d"), true, false));
+    EXPECT_EQ(permissionsOf(path()), usual);
+    ASSERT_TRUE(QFile::remove(path()));
+
+    ASSERT_TRUE(writeBytes(dir.filePath(QStringLiteral("own")), kOldFile));
+    ASSERT_EQ(::chmod(native(dir.filePath(QStringLiteral("own"))).constData(), 0400), 0);
+    ASSERT_TRUE(makeLink("own", path()));
+    ASSERT_TRUE(writePreferencesFile(path(), 1.03, QStringLiteral("d"), true, false));
+    EXPECT_EQ(permissionsOf(path()), usual);
+    EXPECT_EQ(permissionsOf(dir.filePath(QStringLiteral("own"))), mode_t(0400));
+}
+
+// Only the start of a huge file is read, whatever lies beyond it (here 4 GiB,
+// nearly all of it a hole that takes no disk space). Not timed: the benchmark
+// prefs_bench shows the time.
+TEST_F(PreferencesFileTest, HugeSparseFileIsReadByItsStartOnly)
+{
+    const off_t size = off_t(4) << 30;
+    ASSERT_TRUE(writeBytes(path(), "1.03\n12/14/26\nFalse\nTrue\n"));
+    if (::truncate(native(path()).constData(), size) != 0)
+        GTEST_SKIP() << "this file system cannot hold a 4 GiB file: " << std::strerror(errno);
+    StoredUnits u = readPreferencesFile(path(), kDefaults);
+    EXPECT_FALSE(u.KG);
+    EXPECT_TRUE(u.SI);
+
+    // No line ending anywhere: no line at all.
+    ASSERT_EQ(::truncate(native(path()).constData(), 0), 0);
+    ASSERT_EQ(::truncate(native(path()).constData(), size), 0);
+    u = readPreferencesFile(path(), kOther);
+    EXPECT_FALSE(u.KG);
+    EXPECT_TRUE(u.SI);
 }
 
 TEST(PreferencesFolder, IsTheUsersConfigFolderAndExists)
