@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,15 +74,27 @@ TEST(MenuBar1Test, QuitClosesTheCalculatorWindow)
     CalculatorWindow::destroyInstance();
 }
 
-// The preferences file is the test-mode one (see gui_main.cpp); the fixture
-// removes it before each test and this one after.
+// The close sequence writes the preferences file: in test mode (gui_main.cpp)
+// it lies under the home folder, which is the test's own temporary folder here.
 class QuitShortcut : public WindowTest {
 protected:
+    void SetUp() override
+    {
+        homeWasSet_ = qEnvironmentVariableIsSet("HOME");
+        oldHome_ = qgetenv("HOME");
+        ASSERT_TRUE(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        ASSERT_TRUE(preferencesFilePath().startsWith(home_.path()));
+        WindowTest::SetUp();
+    }
     void TearDown() override
     {
         closeSecondaryWindows();
         WindowTest::TearDown();
-        QFile::remove(preferencesFilePath());
+        if (homeWasSet_)
+            qputenv("HOME", oldHome_);
+        else
+            qunsetenv("HOME");
     }
     static void closeSecondaryWindows()
     {
@@ -92,6 +105,11 @@ protected:
                 window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+private:
+    QTemporaryDir home_;
+    QByteArray oldHome_;
+    bool homeWasSet_ = false;
 };
 
 TEST_F(QuitShortcut, FromEverySecondaryWindowRunsTheCloseSequence)
