@@ -50,6 +50,10 @@ void MenuBar1::Untitled1()
 
     QAction* quit = addItem(file, "FileQuit", QStringLiteral("Quit"));
     quit->setShortcut(QKeySequence::Quit);
+    // The secondary windows have no menu bar of their own: the quit shortcut
+    // works with any of the program's windows in front, not only with the one
+    // that shows the bar.
+    quit->setShortcutContext(Qt::ApplicationShortcut);
     quit->setMenuRole(QAction::QuitRole);
     // Quitting closes the calculator window first, so that its close sequence
     // saves the unit settings and then ends the program.

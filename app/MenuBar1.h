@@ -2,7 +2,8 @@
 // The program's one menu bar: File (Preferences, a separator, Page Setup...,
 // Print, Quit) and Info (Background, Instructions, Contact Info, About).
 // Each QAction's objectName is its item name; the calculator window connects
-// its handlers to the items by those names. Quit closes the calculator window,
+// its handlers to the items by those names. Quit, from the menu or by its
+// shortcut from any of the program's windows, closes the calculator window,
 // whose close sequence saves the units and ends the program.
 
 #include <QMenuBar>

@@ -5,10 +5,42 @@
 #include <QStyle>
 #include <QStyleOption>
 
+namespace {
+// A push button's auto-repeat timing, for a style that gives none.
+constexpr int kFallbackDelay = 300;
+constexpr int kFallbackInterval = 100;
+} // namespace
+
 Spinner::Spinner(int index, QWidget* parent) : QWidget(parent), index_(index)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    repeat_.setSingleShot(false);
+    connect(&repeat_, &QTimer::timeout, this, [this] {
+        // After the first repeat the arrow keeps the interval.
+        if (repeat_.interval() != repeatInterval())
+            repeat_.setInterval(repeatInterval());
+        step();
+    });
+}
+
+int Spinner::repeatDelay() const
+{
+    const int ms = style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this);
+    return ms > 0 ? ms : kFallbackDelay;
+}
+
+int Spinner::repeatInterval() const
+{
+    const int ms = style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this);
+    return ms > 0 ? ms : kFallbackInterval;
+}
+
+Spinner::Part Spinner::partAt(const QPoint& pos) const
+{
+    if (!rect().contains(pos))
+        return Part::None;
+    return pos.y() < height() / 2 ? Part::Up : Part::Down;
 }
 
 void Spinner::paintEvent(QPaintEvent*)
@@ -17,13 +49,14 @@ void Spinner::paintEvent(QPaintEvent*)
     const int half = height() / 2;
     const QRect upRect(0, 0, width(), half);
     const QRect downRect(0, half, width(), height() - half);
+    const Part down = over_ ? pressed_ : Part::None;
 
     QStyleOptionButton frame;
     frame.initFrom(this);
     for (const auto& [rect, part] : {std::pair{upRect, Part::Up}, std::pair{downRect, Part::Down}}) {
         frame.rect = rect;
         frame.state = (isEnabled() ? QStyle::State_Enabled : QStyle::State_None) |
-                      (pressed_ == part ? QStyle::State_Sunken : QStyle::State_Raised);
+                      (down == part ? QStyle::State_Sunken : QStyle::State_Raised);
         style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &frame, &p, this);
     }
 
@@ -35,26 +68,76 @@ void Spinner::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
 }
 
+void Spinner::step()
+{
+    if (pressed_ == Part::Up)
+        emit up();
+    else if (pressed_ == Part::Down)
+        emit down();
+}
+
 void Spinner::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const bool isUp = event->position().y() < height() / 2;
-    pressed_ = isUp ? Part::Up : Part::Down;
+    pressed_ = event->position().y() < height() / 2 ? Part::Up : Part::Down;
+    over_ = true;
     update();
-    if (isUp)
-        emit up();
-    else
-        emit down();
+    repeat_.start(repeatDelay());
+    step();
+}
+
+void Spinner::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressed_ == Part::None) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    // Off its arrow a held button stops repeating; back on it, it starts
+    // again after the delay, as a held push button does.
+    const bool over = partAt(event->position().toPoint()) == pressed_;
+    if (over != over_) {
+        over_ = over;
+        update();
+        if (over)
+            repeat_.start(repeatDelay());
+        else
+            repeat_.stop();
+    }
+    event->accept();
 }
 
 void Spinner::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        release();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void Spinner::hideEvent(QHideEvent* event)
+{
+    release();
+    QWidget::hideEvent(event);
+}
+
+void Spinner::changeEvent(QEvent* event)
+{
+    // A disabled arrow gets no release, and an inactive window may not either:
+    // neither may go on stepping.
+    if ((event->type() == QEvent::EnabledChange && !isEnabled()) ||
+        (event->type() == QEvent::ActivationChange && !isActiveWindow()))
+        release();
+    QWidget::changeEvent(event);
+}
+
+void Spinner::release()
+{
+    repeat_.stop();
     if (pressed_ != Part::None) {
         pressed_ = Part::None;
+        over_ = false;
         update();
     }
-    QWidget::mouseReleaseEvent(event);
 }

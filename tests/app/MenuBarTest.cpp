@@ -1,14 +1,26 @@
-// The shared menu bar: its menus and items by name, Quit, and how it reaches
-// the calculator window. Also the declared file type.
+// The shared menu bar: its menus and items by name, Quit (also by its shortcut
+// from the secondary windows), and how it reaches the calculator window. Also
+// the declared file type.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CalculatorWindow.h"
 #include "MenuBar1.h"
+#include "PreferencesFile.h"
+#include "Prefs.h"
+#include "WindowFixture.h"
+#include "aboutKORV.h"
+#include "contactUS.h"
+#include "message.h"
 #include "theApp.h"
 
 namespace {
@@ -60,6 +72,97 @@ TEST(MenuBar1Test, QuitClosesTheCalculatorWindow)
     w = CalculatorWindow::instance();
     EXPECT_EQ(w->menuBar(), MenuBar1::existing());
     CalculatorWindow::destroyInstance();
+}
+
+// The close sequence writes the preferences file: in test mode (gui_main.cpp)
+// it lies under the home folder, which is the test's own temporary folder here.
+class QuitShortcut : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        homeWasSet_ = qEnvironmentVariableIsSet("HOME");
+        oldHome_ = qgetenv("HOME");
+        ASSERT_TRUE(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        ASSERT_TRUE(preferencesFilePath().startsWith(home_.path()));
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        closeSecondaryWindows();
+        WindowTest::TearDown();
+        if (homeWasSet_)
+            qputenv("HOME", oldHome_);
+        else
+            qunsetenv("HOME");
+    }
+    static void closeSecondaryWindows()
+    {
+        const QList<QWidget*> windows{aboutKORV::existing(), contactUS::existing(), Prefs::existing(),
+                                      message::existing()};
+        for (QWidget* window : windows)
+            if (window)
+                window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    QTemporaryDir home_;
+    QByteArray oldHome_;
+    bool homeWasSet_ = false;
+};
+
+TEST_F(QuitShortcut, FromEverySecondaryWindowRunsTheCloseSequence)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(CalculatorWindow*)> open;  // as the menu opens it
+    };
+    const Case cases[] = {
+        {"About", [](CalculatorWindow* c) { c->_about_Action(); return aboutKORV::existing(); }},
+        {"Contact", [](CalculatorWindow* c) { c->_contact_Action(); return contactUS::existing(); }},
+        {"Prefs", [](CalculatorWindow* c) { c->_preferences_Action(); return Prefs::existing(); }},
+        {"viewer", [](CalculatorWindow* c) { c->_background_Action(); return message::existing(); }},
+    };
+    const QString path = preferencesFilePath();
+    ASSERT_FALSE(path.isEmpty());
+    // The headless platform follows a key scheme that has no quit key; the
+    // desktop schemes of Linux (X11, GNOME, KDE) have Ctrl+Q, which stands in
+    // for it here.
+    QAction* quit = MenuBar1::instance()->item("FileQuit");
+    const QList<QKeySequence> platformKeys = quit->shortcuts();
+    if (platformKeys.isEmpty())
+        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    const auto restore = qScopeGuard([quit, platformKeys] { quit->setShortcuts(platformKeys); });
+    const QKeySequence key = quit->shortcut();
+
+    for (const Case& c : cases) {
+        if (!CalculatorWindow::existing()) {
+            QFile::remove(path);
+            w = CalculatorWindow::instance();
+        }
+        // Units other than the defaults, to see that the close sequence saved them.
+        w->KG = false;
+        w->SI = true;
+        QWidget* front = c.open(w);
+        ASSERT_NE(front, nullptr) << c.name;
+        front->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(front)) << c.name;
+        ASSERT_NE(QApplication::activeWindow(), w) << c.name;
+        // The key is the bar's: the calculator window shows it, in front or not.
+        ASSERT_TRUE(w->menuBar()->isVisible()) << c.name;
+
+        // The key goes where the user's typing goes: the focused control of the
+        // window in front, or the window itself.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keySequence(focus && focus->window() == front ? focus : front, key);
+
+        EXPECT_EQ(CalculatorWindow::existing(), nullptr) << c.name;
+        const StoredUnits saved = readPreferencesFile(path, {true, false});
+        EXPECT_FALSE(saved.KG) << c.name;
+        EXPECT_TRUE(saved.SI) << c.name;
+        closeSecondaryWindows();
+    }
 }
 
 TEST(FileTypesTest, DeclaredTextType)

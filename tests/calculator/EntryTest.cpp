@@ -2,6 +2,10 @@
 // the ranges held as 32-bit floats.
 #include "WindowFixture.h"
 
+#include <QProxyStyle>
+#include <QScopeGuard>
+#include <QSignalSpy>
+
 namespace {
 enum class Act { Return, Enter, Up, Down };
 struct EntryCase {
@@ -113,4 +117,111 @@ TEST_F(WindowTest, AgeMaskAdmitsThreeDigitsAPointAndOneDigit)
     field(1)->clear();
     QTest::keyClicks(field(1), QStringLiteral("8x"));
     EXPECT_EQ(text(1), QStringLiteral("8x"));
+}
+
+// ---- Held arrows ----
+
+namespace {
+// The platform's timing of a held arrow, shortened so that the tests don't
+// wait through it: the arrows take theirs from their style.
+class QuickRepeatStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override
+    {
+        if (hint == SH_SpinBox_ClickAutoRepeatThreshold)
+            return 40;
+        if (hint == SH_SpinBox_ClickAutoRepeatRate)
+            return 10;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
+// Long enough for a held arrow to have repeated more than once: the delay and
+// a few intervals. Used only to show that nothing more comes.
+int settleTime(const Spinner* s) { return s->repeatDelay() + 3 * s->repeatInterval(); }
+// A guard against hanging when a repeat never comes, not a measure of time.
+constexpr int kGuard = 10000;
+} // namespace
+
+TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
+{
+    struct Case {
+        int field;
+        bool up;
+        const char* start;
+        const char* next;   // after the press itself
+        const char* limit;  // where the repeats end up
+    };
+    const Case cases[] = {
+        {0, true, "80", "81", "85"},  // age 18..85
+        {2, false, "8", "7", "5"},    // EF 5..70
+    };
+    QuickRepeatStyle quick;
+    for (const Case& c : cases) {
+        Spinner* s = w->spinner(c.field);
+        s->setStyle(&quick);
+        const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+        const QPoint at = c.up ? s->upPoint() : s->downPoint();
+        QSignalSpy steps(s, c.up ? &Spinner::up : &Spinner::down);
+        field(c.field)->setText(QString::fromLatin1(c.start));
+
+        QTest::mousePress(s, Qt::LeftButton, {}, at);
+        EXPECT_EQ(text(c.field), QString::fromLatin1(c.next)) << c.field;
+        // Held, the arrow walks to the limit and stays there.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return steps.count() >= 8; }, kGuard)) << c.field;
+        EXPECT_EQ(text(c.field), QString::fromLatin1(c.limit)) << c.field;
+        // Each repeat recomputes, also at the limit.
+        w->label("surv1year")->clear();
+        const int before = steps.count();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return steps.count() > before; }, kGuard)) << c.field;
+        EXPECT_FALSE(labelText("surv1year").isEmpty()) << c.field;
+
+        QTest::mouseRelease(s, Qt::LeftButton, {}, at);
+        const int released = steps.count();
+        QTest::qWait(settleTime(s));
+        EXPECT_EQ(steps.count(), released) << c.field;
+        EXPECT_EQ(text(c.field), QString::fromLatin1(c.limit)) << c.field;
+    }
+}
+
+TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
+{
+    enum class Stop { Release, LeaveWidget, OtherArrow, Hide, Disable };
+    QuickRepeatStyle quick;
+    Spinner* s = w->spinner(0);
+    s->setStyle(&quick);
+    const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+    QSignalSpy ups(s, &Spinner::up);
+    QSignalSpy downs(s, &Spinner::down);
+    for (Stop stop : {Stop::Release, Stop::LeaveWidget, Stop::OtherArrow, Stop::Hide, Stop::Disable}) {
+        const int how = static_cast<int>(stop);
+        field(0)->setText(QStringLiteral("30"));
+        ups.clear();
+        downs.clear();
+        QTest::mousePress(s, Qt::LeftButton, {}, s->upPoint());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ups.count() >= 2; }, kGuard)) << how;
+        switch (stop) {
+        case Stop::Release: QTest::mouseRelease(s, Qt::LeftButton, {}, s->upPoint()); break;
+        case Stop::LeaveWidget: QTest::mouseMove(s, QPoint(s->width() + 20, -20)); break;
+        case Stop::OtherArrow: QTest::mouseMove(s, s->downPoint()); break;
+        case Stop::Hide: s->hide(); break;
+        case Stop::Disable: s->setEnabled(false); break;
+        }
+        const int stopped = ups.count();
+        const QString value = text(0);
+        QTest::qWait(settleTime(s));
+        EXPECT_EQ(ups.count(), stopped) << how;
+        EXPECT_EQ(text(0), value) << how;
+        EXPECT_EQ(downs.count(), 0) << how;
+
+        if (stop == Stop::LeaveWidget) {
+            // Back on its arrow, still held, it repeats again.
+            QTest::mouseMove(s, s->upPoint());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ups.count() > stopped; }, kGuard)) << how;
+        }
+        s->show();
+        s->setEnabled(true);
+        if (stop != Stop::Release)
+            QTest::mouseRelease(s, Qt::LeftButton, {}, s->upPoint());
+    }
 }
