@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLayout>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPainter>
 
 #include <cstdio>
@@ -111,6 +112,9 @@ CalculatorWindow::~CalculatorWindow()
 void CalculatorWindow::Layout()
 {
     setMenuBar(MenuBar1::instance());
+    // An earlier window hid the shared bar when it handed it back: this
+    // window shows it again (a hidden bar's shortcuts do not work either).
+    menuBar()->show();
     setWindowTitle(QStringLiteral("Corvane Heart Failure Model Calculator"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
