@@ -332,6 +332,17 @@ void message::messagetext_TextChange()
     msgOK_->move(g.okLeft, g.okTop);
     // The scroll bar's value is left as it is; the text follows it.
     scrollToLine(messagescrollbar_->value());
+    bringToFront();
+}
+
+void message::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
 }
 
 void message::msgOK_Action()

@@ -73,8 +73,9 @@ public:
     // The line shown at the top of the text area, counted from 0.
     std::int32_t firstVisibleLine() const;
 
-    // Sizes the viewer and its controls to the text and shows the line the
-    // scroll bar stands on. Runs whenever the text area's text changes.
+    // Sizes the viewer and its controls to the text, shows the line the
+    // scroll bar stands on and brings the viewer to the front. Runs whenever
+    // the text area's text changes.
     void messagetext_TextChange();
     void msgOK_Action();
     void messagescrollbar_ValueChanged();
@@ -89,6 +90,7 @@ private:
     void setLinePitch(std::int32_t lineHeight);
     void scrollToLine(std::int32_t line);
     void textAreaScrollAction(int action);
+    void bringToFront();
 
     QTextEdit* messagetext_ = nullptr;
     QPushButton* msgOK_ = nullptr;

@@ -543,4 +543,22 @@ TEST_F(Viewer, ANewTextShowsTheLineTheBarStandsOn)
     }
 }
 
+TEST_F(Viewer, SettingATextBringsTheViewerToTheFront)
+{
+    message* m = show(QStringLiteral("first"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+
+    show(QStringLiteral("second"));
+    EXPECT_EQ(QApplication::activeWindow(), m);
+
+    m->showMinimized();
+    show(QStringLiteral("third"));
+    EXPECT_FALSE(m->isMinimized());
+    EXPECT_TRUE(m->isVisible());
+}
+
 } // namespace
