@@ -10,15 +10,21 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -51,7 +57,33 @@ public:
         document()->setDocumentMargin(0);
         setViewportMargins(kSideMargin, 0, kSideMargin, 0);
     }
+
+    // The viewer's scroll bar, which alone moves the text.
+    QScrollBar* lineBar = nullptr;
+
+protected:
+    // The wheel over the text turns the viewer's scroll bar, line by line as
+    // over the bar itself. It never zooms (Ctrl+wheel): the sizing counted
+    // lines of the text area's font as it is.
+    void wheelEvent(QWheelEvent* e) override
+    {
+        if (lineBar && !lineBar->isHidden())
+            QCoreApplication::sendEvent(lineBar, e);
+        e->accept();
+    }
 };
+
+std::function<std::int32_t()>& screenHeightSource()
+{
+    static std::function<std::int32_t()> source;
+    return source;
+}
+
+std::int32_t mainScreenHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
 
 QFont systemFont(std::int32_t pixelSize)
 {
@@ -139,7 +171,8 @@ void message::Layout()
 
 void message::CreateControls()
 {
-    messagetext_ = new ViewerTextArea(this);
+    auto* area = new ViewerTextArea(this);
+    messagetext_ = area;
     messagetext_->setObjectName(QStringLiteral("messagetext"));
     messagetext_->setGeometry(kTextLeft, kTextTop, 899, 613);
     messagetext_->setReadOnly(true);
@@ -181,6 +214,16 @@ void message::CreateControls()
     connect(messagescrollbar_, &QScrollBar::valueChanged, this,
             &message::messagescrollbar_ValueChanged);
 
+    // The bar and the text stay in step. The text area's own scrolling keys
+    // step the bar instead; any other move of the text (the text area shows
+    // its cursor when a new text is set, follows a selection, keeps within a
+    // changed range) is undone, so the text always shows the bar's line.
+    area->lineBar = messagescrollbar_;
+    QScrollBar* textBar = messagetext_->verticalScrollBar();
+    connect(textBar, &QAbstractSlider::actionTriggered, this, &message::textAreaScrollAction);
+    connect(textBar, &QAbstractSlider::valueChanged, this,
+            [this] { scrollToLine(messagescrollbar_->value()); });
+
     setTabOrder(messagetext_, msgOK_);
     setTabOrder(msgOK_, messagescrollbar_);
 }
@@ -194,6 +237,41 @@ std::int32_t message::CalcTextHeight(const QString& fontName, std::int32_t size)
         f.setFamily(fontName);
     f.setPixelSize(size);
     return QFontMetrics(f).height() + 2;
+}
+
+void message::setScreenHeightSource(std::function<std::int32_t()> source)
+{
+    screenHeightSource() = std::move(source);
+}
+
+void message::setLinePitch(std::int32_t lineHeight)
+{
+    // No measurable line height: the text keeps its font's own spacing.
+    if (lineHeight < 1)
+        return;
+    QTextDocument* doc = messagetext_->document();
+    QTextBlockFormat pitch;
+    pitch.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(pitch);
+
+    // A line of fixed height carries its text some way down (the layout puts
+    // the baseline four fifths down the line). The whole text is lifted by
+    // that much, rounded up to whole pixels, so that each line's text starts
+    // at the top of its line and the spare pixels lie below it, where the
+    // text area's border may take them from the last line shown. The lift
+    // is given back below the last line: the text stays lines x lineHeight
+    // high.
+    const QTextBlock first = doc->begin();
+    doc->documentLayout()->blockBoundingRect(first); // lays the block out
+    const QTextLayout* tl = first.layout();
+    const qreal drop = tl && tl->lineCount() > 0 ? tl->lineAt(0).y() : 0;
+    const qreal lift = std::ceil(drop);
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    frame.setTopMargin(-lift);
+    frame.setBottomMargin(lift);
+    doc->rootFrame()->setFrameFormat(frame);
 }
 
 std::int32_t message::countTextLines() const
@@ -218,14 +296,20 @@ std::int32_t message::countTextLines() const
 
 void message::messagetext_TextChange()
 {
+    // Setting the lines' spacing changes the contents once more.
+    if (sizing_)
+        return;
+    QScopedValueRollback<bool> sizing(sizing_, true);
+
     const CalculatorWindow* calc = CalculatorWindow::existing();
     std::int32_t windowWidth = kDesignWindowWidth;
     if (calc)
         windowWidth = calc->content() ? calc->content()->width() : calc->width();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const std::int32_t screenHeight = screen ? screen->geometry().height() : 0;
+    const std::int32_t screenHeight =
+        screenHeightSource() ? screenHeightSource()() : mainScreenHeight();
     const QFont& font = messagetext_->font();
     const std::int32_t lh = CalcTextHeight(font.family(), font.pixelSize());
+    setLinePitch(lh);
 
     const std::int32_t left = messagetext_->x();
     const std::int32_t top = messagetext_->y();
@@ -248,6 +332,17 @@ void message::messagetext_TextChange()
     msgOK_->move(g.okLeft, g.okTop);
     // The scroll bar's value is left as it is; the text follows it.
     scrollToLine(messagescrollbar_->value());
+    bringToFront();
+}
+
+void message::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
 }
 
 void message::msgOK_Action()
@@ -260,24 +355,65 @@ void message::messagescrollbar_ValueChanged() { scrollToLine(messagescrollbar_->
 
 void message::scrollToLine(std::int32_t line)
 {
+    QScrollBar* textBar = messagetext_->verticalScrollBar();
+    // Without the scroll bar the whole text fits and shows from its top.
+    if (messagescrollbar_->isHidden()) {
+        textBar->setValue(0);
+        return;
+    }
     QTextDocument* doc = messagetext_->document();
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
     qreal y = 0;
+    bool found = false;
+    qreal lastBottom = 0; // the bottom of the last line's text
     std::int32_t remaining = std::max(line, 0);
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const QRectF box = layout->blockBoundingRect(b);
         const QTextLayout* tl = b.layout();
         const int count = tl ? tl->lineCount() : 0;
-        if (remaining < count) {
-            y = box.top() + tl->lineAt(remaining).y();
+        if (!found && remaining < count) {
+            // The top of the line's height, where its text starts.
+            y = std::ceil(box.top() + tl->lineAt(remaining).y());
+            found = true;
+        } else if (!found) {
+            remaining -= std::max(count, 1);
+            y = box.bottom();
+        }
+        if (count > 0) {
+            const QTextLine last = tl->lineAt(count - 1);
+            lastBottom = box.top() + last.y() + last.height();
+        } else {
+            lastBottom = box.bottom();
+        }
+    }
+    // At the bar's maximum the last line shows whole. The sizing rounds the
+    // maximum down, so where the text area is not a whole number of lines
+    // high this last step goes part of a line further than one line.
+    if (line >= messagescrollbar_->maximum())
+        y = std::max(y, std::ceil(lastBottom - messagetext_->viewport()->height()));
+    // Within the text area's own range, before the conversion to whole pixels.
+    textBar->setValue(static_cast<int>(std::clamp<qreal>(y, 0, textBar->maximum())));
+}
+
+void message::textAreaScrollAction(int action)
+{
+    if (!messagescrollbar_->isHidden()) {
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+        case QAbstractSlider::SliderSingleStepSub:
+        case QAbstractSlider::SliderPageStepAdd:
+        case QAbstractSlider::SliderPageStepSub:
+        case QAbstractSlider::SliderToMinimum:
+        case QAbstractSlider::SliderToMaximum:
+            messagescrollbar_->triggerAction(static_cast<QAbstractSlider::SliderAction>(action));
+            break;
+        default:
             break;
         }
-        remaining -= std::max(count, 1);
-        y = box.bottom();
     }
-    // The text area clamps to its own range, so a line beyond the end shows
-    // the last lines.
-    messagetext_->verticalScrollBar()->setValue(static_cast<int>(y));
+    // Whether the bar moved or not, the text area's own step is replaced by
+    // the bar's line.
+    scrollToLine(messagescrollbar_->value());
 }
 
 std::int32_t message::firstVisibleLine() const

@@ -2,7 +2,8 @@
 // The text viewer: one shared window that shows a read-only text, sizes itself
 // to the text, to the calculator window's width and to the main screen's
 // height, and brings its own scroll bar when the text is taller than the
-// screen allows.
+// screen allows. The text area draws its lines exactly one line height apart,
+// the height the sizing counts, and the scroll bar alone moves the text.
 
 #include <QPointer>
 #include <QString>
@@ -61,14 +62,20 @@ public:
     // name) is the application's default family; a size below 1 gives 0.
     static std::int32_t CalcTextHeight(const QString& fontName, std::int32_t size);
 
+    // The main screen's height in pixels as the sizing reads it. The source
+    // can be replaced so that the sizing can be tried for screens other than
+    // the one at hand; an empty function restores the main screen.
+    static void setScreenHeightSource(std::function<std::int32_t()> source);
+
     // The number of lines the text area shows at its current width, wrapped
     // lines included; an empty text is one line.
     std::int32_t countTextLines() const;
     // The line shown at the top of the text area, counted from 0.
     std::int32_t firstVisibleLine() const;
 
-    // Sizes the viewer and its controls to the text. Runs whenever the text
-    // area's text changes.
+    // Sizes the viewer and its controls to the text, shows the line the
+    // scroll bar stands on and brings the viewer to the front. Runs whenever
+    // the text area's text changes.
     void messagetext_TextChange();
     void msgOK_Action();
     void messagescrollbar_ValueChanged();
@@ -80,10 +87,16 @@ private:
     message();
     void Layout();
     void CreateControls();
+    void setLinePitch(std::int32_t lineHeight);
     void scrollToLine(std::int32_t line);
+    void textAreaScrollAction(int action);
+    void bringToFront();
 
     QTextEdit* messagetext_ = nullptr;
     QPushButton* msgOK_ = nullptr;
     QScrollBar* messagescrollbar_ = nullptr;
+    // Set while the handler adjusts the text's format, which changes the text
+    // area's contents again.
+    bool sizing_ = false;
     static QPointer<message> instance_;
 };

@@ -1,14 +1,17 @@
 // The text viewer: its sizing rule with plain numbers, and the real window
-// showing every line of a text, with and without its scroll bar.
+// showing every line of a text, with and without its scroll bar, its lines one
+// line height apart and its scroll bar and text in step.
 #include "message.h"
 
 #include "HelpTexts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,10 +20,12 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -134,9 +139,16 @@ class Viewer : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        message::setScreenHeightSource({});
         if (message* m = message::existing())
             m->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The sizing reads a screen of this height from now on.
+    static void onScreen(std::int32_t height)
+    {
+        message::setScreenHeightSource([height] { return height; });
     }
 
     static message* show(const QString& text)
@@ -317,6 +329,236 @@ TEST_F(Viewer, OkClosesTheViewerAndTheNextOneIsFresh)
     message* fresh = message::instance();
     EXPECT_EQ(fresh->messagescrollbar()->value(), 0);
     EXPECT_EQ(fresh->windowTitle(), QStringLiteral("Untitled"));
+}
+
+// ---- Line pitch, and the scroll bar and the text in step ----
+
+// How far down its document the text area shows, in pixels.
+int textOffset(message* m) { return m->messagetext()->verticalScrollBar()->value(); }
+
+// One turn of the mouse wheel over the text (negative: towards the user).
+void turnWheel(message* m, int angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* viewport = m->messagetext()->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                  modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &e);
+}
+
+// The text shows the line the bar stands on; at the bar's maximum, the last
+// line whole.
+void expectTextOnBar(message* m)
+{
+    QScrollBar* sb = m->messagescrollbar();
+    const std::vector<LineBox> lines = lineBoxes(m->messagetext());
+    ASSERT_FALSE(lines.empty());
+    if (sb->value() < sb->maximum()) {
+        // The bar's line is the first one shown, from the top of its text.
+        const double top = lines[static_cast<std::size_t>(sb->value())].top;
+        EXPECT_LE(textOffset(m), top + 0.5);
+        EXPECT_GT(textOffset(m), top - 1);
+        EXPECT_EQ(m->firstVisibleLine(), sb->value());
+    } else {
+        EXPECT_LE(lines.back().bottom, textOffset(m) + m->messagetext()->viewport()->height());
+    }
+}
+
+TEST_F(Viewer, LinesAreOneLineHeightApart)
+{
+    // The default face and faces whose own line height differs from the text
+    // height the sizing counts: a negative leading, a positive one, and one
+    // whose leading makes its own line taller than the sizing's.
+    struct Face {
+        const char* family;
+        int pixels;
+    };
+    const Face faces[] = {
+        {nullptr, 12}, {"Nimbus Sans", 12}, {"Liberation Sans", 17}, {"URW Gothic", 12}};
+    const QString text = numberedLines(6) + QStringLiteral("\n")
+                         + QString(QStringLiteral("word ")).repeated(300)
+                         + QStringLiteral("\n\nlast");
+    for (const Face& face : faces) {
+        SCOPED_TRACE(face.family ? face.family : "default");
+        message* m = message::instance();
+        QFont f = QApplication::font();
+        if (face.family)
+            f.setFamily(QString::fromLatin1(face.family));
+        f.setPixelSize(face.pixels);
+        m->messagetext()->setFont(f);
+        m->messagetext()->setPlainText(text);
+        QCoreApplication::processEvents();
+
+        const std::int32_t lh = lineHeight(m);
+        const std::vector<LineBox> lines = lineBoxes(m->messagetext());
+        ASSERT_EQ(static_cast<std::int32_t>(lines.size()), m->countTextLines());
+        ASSERT_GT(lines.size(), 10u); // the paragraph wraps
+        // Each line's text starts at the top of its line, within a pixel.
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(lines[i].top, static_cast<double>(i) * lh) << "line " << i;
+            EXPECT_GT(lines[i].top, static_cast<double>(i) * lh - 1) << "line " << i;
+        }
+        // The text ends where the sizing's line count ends: no band below it.
+        EXPECT_EQ(m->messagetext()->document()->size().height(),
+                  static_cast<double>(lines.size()) * lh);
+    }
+}
+
+TEST_F(Viewer, EachStepMovesOneLineAndTheMaximumShowsTheLastLine)
+{
+    // Screens whose text area is 23 lines high and some pixels. At a whole
+    // number of lines the maximum is the number of lines not shown whole at
+    // the top; otherwise one more line shows only in part, the rounded-down
+    // maximum leaves it out, and the last step makes up for it.
+    struct Case {
+        const char* name;
+        std::int32_t pixelsOver;
+        std::int32_t hiddenBeyondMaximum;
+    };
+    const Case cases[] = {
+        {"whole_lines", 0, 0},
+        {"one_pixel_over", 1, 1},       // the longest last step
+        {"part_of_a_line_over", 7, 1}, // with 16-pixel lines, a 600-pixel screen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        message* m = message::instance();
+        const std::int32_t lh = lineHeight(m);
+        onScreen(225 + 23 * lh + c.pixelsOver);
+        m = show(numberedLines(40));
+        QScrollBar* sb = m->messagescrollbar();
+        ASSERT_TRUE(sb->isVisible());
+        const int max = sb->maximum();
+        ASSERT_GT(max, 1);
+        const int shown = m->messagetext()->viewport()->height();
+        const std::vector<LineBox> lines = lineBoxes(m->messagetext());
+
+        int hidden = 0;
+        for (const LineBox& l : lines)
+            hidden += l.bottom > shown ? 1 : 0;
+        EXPECT_EQ(hidden - max, c.hiddenBeyondMaximum);
+
+        for (int v = 0; v < max; ++v) {
+            sb->setValue(v);
+            EXPECT_EQ(textOffset(m), v * lh) << "value " << v;
+            EXPECT_EQ(m->firstVisibleLine(), v) << "value " << v;
+        }
+        // Only the last step brings the last line whole into view.
+        const int before = textOffset(m);
+        EXPECT_GT(lines.back().bottom, before + shown);
+        sb->setValue(max);
+        EXPECT_LE(lines.back().bottom, textOffset(m) + shown);
+        EXPECT_GE(textOffset(m) - before, lh);
+        EXPECT_LT(textOffset(m) - before, 2 * lh);
+
+        m->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Viewer, WheelAndKeysMoveTheBarAndTheTextTogether)
+{
+    onScreen(600);
+    message* m = show(numberedLines(80));
+    QTextEdit* te = m->messagetext();
+    QScrollBar* sb = m->messagescrollbar();
+    ASSERT_TRUE(sb->isVisible());
+    const int max = sb->maximum();
+    const int notch = QApplication::wheelScrollLines();
+    const int page = sb->pageStep();
+    ASSERT_GT(max, notch + page + 1);
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int value;
+    };
+    const Step steps[] = {
+        {"wheel towards the user", [&] { turnWheel(m, -120); }, notch},
+        {"down arrow", [&] { QTest::keyClick(te, Qt::Key_Down); }, notch + 1},
+        {"up arrow", [&] { QTest::keyClick(te, Qt::Key_Up); }, notch},
+        {"page down", [&] { QTest::keyClick(te, Qt::Key_PageDown); }, notch + page},
+        {"page up", [&] { QTest::keyClick(te, Qt::Key_PageUp); }, notch},
+        {"space", [&] { QTest::keyClick(te, Qt::Key_Space); }, notch + page},
+        {"end", [&] { QTest::keyClick(te, Qt::Key_End); }, max},
+        {"wheel past the end", [&] { turnWheel(m, -120); }, max},
+        {"down arrow past the end", [&] { QTest::keyClick(te, Qt::Key_Down); }, max},
+        {"wheel away from the user", [&] { turnWheel(m, 120); }, max - notch},
+        {"home", [&] { QTest::keyClick(te, Qt::Key_Home); }, 0},
+        {"up arrow at the top", [&] { QTest::keyClick(te, Qt::Key_Up); }, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(sb->value(), step.value);
+        expectTextOnBar(m);
+    }
+
+    // Ctrl with the wheel moves the bar too and never zooms the text away
+    // from the line height the sizing counted.
+    const int pixels = te->font().pixelSize();
+    turnWheel(m, -120, Qt::ControlModifier);
+    EXPECT_EQ(te->font().pixelSize(), pixels);
+    EXPECT_GT(sb->value(), 0);
+    expectTextOnBar(m);
+
+    // A text that fits has no bar, and neither the wheel nor a key moves it.
+    m = show(numberedLines(5));
+    ASSERT_FALSE(sb->isVisible());
+    turnWheel(m, -120);
+    QTest::keyClick(te, Qt::Key_End);
+    QTest::keyClick(te, Qt::Key_PageDown);
+    EXPECT_EQ(textOffset(m), 0);
+}
+
+TEST_F(Viewer, ANewTextShowsTheLineTheBarStandsOn)
+{
+    // A long text with the bar moved, a short one without a bar, then the
+    // long one again, as the two help texts are shown in turn.
+    onScreen(600);
+    const QString longText = numberedLines(40);
+    const QString shortText = numberedLines(10);
+    for (const bool atBottom : {true, false}) {
+        SCOPED_TRACE(atBottom ? "at the bottom" : "part way down");
+        message* m = show(longText);
+        QScrollBar* sb = m->messagescrollbar();
+        ASSERT_TRUE(sb->isVisible());
+        ASSERT_GT(sb->maximum(), 3);
+        const int value = atBottom ? sb->maximum() : 3;
+        sb->setValue(value);
+        const int offset = textOffset(m);
+
+        show(shortText);
+        EXPECT_FALSE(sb->isVisible());
+        EXPECT_EQ(textOffset(m), 0);
+
+        show(longText);
+        EXPECT_TRUE(sb->isVisible());
+        EXPECT_EQ(sb->value(), value);
+        EXPECT_EQ(textOffset(m), offset);
+        expectTextOnBar(m);
+
+        m->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Viewer, SettingATextBringsTheViewerToTheFront)
+{
+    message* m = show(QStringLiteral("first"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+
+    show(QStringLiteral("second"));
+    EXPECT_EQ(QApplication::activeWindow(), m);
+
+    m->showMinimized();
+    show(QStringLiteral("third"));
+    EXPECT_FALSE(m->isMinimized());
+    EXPECT_TRUE(m->isVisible());
 }
 
 } // namespace
