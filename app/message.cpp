@@ -1,10 +1,11 @@
 #include "message.h"
 
+#include "BringToFront.h"
 #include "CalculatorWindow.h"
+#include "DesignFont.h"
 #include "NumberText.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -85,12 +86,6 @@ std::int32_t mainScreenHeight()
     return screen ? screen->geometry().height() : 0;
 }
 
-QFont systemFont(std::int32_t pixelSize)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(pixelSize);
-    return f;
-}
 
 } // namespace
 
@@ -187,7 +182,7 @@ void message::CreateControls()
     // height, even a one-line text stays whole.
     messagetext_->setFrameStyle(QFrame::Box | QFrame::Plain);
     messagetext_->setLineWidth(1);
-    messagetext_->setFont(systemFont(12));
+    messagetext_->setFont(designFont(12));
     QPalette pal = messagetext_->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
@@ -199,7 +194,7 @@ void message::CreateControls()
     msgOK_->setGeometry(862, 651, 69, 20);
     msgOK_->setAutoDefault(false);
     msgOK_->setDefault(false);
-    msgOK_->setFont(systemFont(12));
+    msgOK_->setFont(designFont(12));
     connect(msgOK_, &QPushButton::clicked, this, &message::msgOK_Action);
 
     messagescrollbar_ = new QScrollBar(Qt::Vertical, this);
@@ -232,10 +227,9 @@ std::int32_t message::CalcTextHeight(const QString& fontName, std::int32_t size)
 {
     if (size < 1)
         return 0;
-    QFont f = QApplication::font();
+    QFont f = designFont(size);
     if (!fontName.isEmpty() && fontName != QLatin1String("System"))
         f.setFamily(fontName);
-    f.setPixelSize(size);
     return QFontMetrics(f).height() + 2;
 }
 
@@ -332,17 +326,7 @@ void message::messagetext_TextChange()
     msgOK_->move(g.okLeft, g.okTop);
     // The scroll bar's value is left as it is; the text follows it.
     scrollToLine(messagescrollbar_->value());
-    bringToFront();
-}
-
-void message::bringToFront()
-{
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
 void message::msgOK_Action()

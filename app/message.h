@@ -59,7 +59,8 @@ public:
 
     // Height in pixels of one line of text in the given font and size, as the
     // viewer lays it out: the font's text height plus 2. "System" (or an empty
-    // name) is the application's default family; a size below 1 gives 0.
+    // name) is the fixed-layout windows' face (DesignFont.h); a size below 1
+    // gives 0.
     static std::int32_t CalcTextHeight(const QString& fontName, std::int32_t size);
 
     // The main screen's height in pixels as the sizing reads it. The source
@@ -90,7 +91,6 @@ private:
     void setLinePitch(std::int32_t lineHeight);
     void scrollToLine(std::int32_t line);
     void textAreaScrollAction(int action);
-    void bringToFront();
 
     QTextEdit* messagetext_ = nullptr;
     QPushButton* msgOK_ = nullptr;

@@ -2,6 +2,7 @@
 // the secondary windows, page setup and printing. Every action returns false.
 #include "CalculatorWindow.h"
 
+#include "BringToFront.h"
 #include "Printout.h"
 #include "Prefs.h"
 #include "aboutKORV.h"
@@ -16,22 +17,8 @@
 
 namespace {
 
-// Shows the window and brings it to the front, also when it was minimised.
-void bringToFront(QWidget* w)
-{
-    if (!w)
-        return;
-    if (w->isMinimized())
-        w->showNormal();
-    else
-        w->show();
-    w->raise();
-    w->activateWindow();
-}
-
 // The viewer keeps one window for both help texts: the title and the text are
-// replaced, and setting the text sizes the viewer. The accessor shows the
-// viewer when it creates it; nothing else is asked of it.
+// replaced, and setting the text sizes the viewer and brings it to the front.
 void showInViewer(const QString& title, const QString& text)
 {
     message::instance()->setWindowTitle(title);

@@ -269,7 +269,7 @@ TEST_F(Viewer, LongTextScrollsThroughEveryLine)
 {
     // Long lines wrap differently at the two widths; the maximum must come
     // from the narrow count.
-    const QString text = numberedLines(150, QString(QStringLiteral("abc ")).repeated(35));
+    const QString text = numberedLines(150, QString(QStringLiteral("abc ")).repeated(60));
     message* m = show(text);
     const std::int32_t S = screenHeight();
     const std::int32_t lh = lineHeight(m);
