@@ -12,7 +12,9 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -233,6 +235,14 @@ int main(int argc, char** argv)
     const char* prefix = "--first-paint=";
     if (argc > 1 && std::strncmp(argv[1], prefix, std::strlen(prefix)) == 0)
         return firstPaintChild(argc, argv, argv[1] + std::strlen(prefix), since);
+
+    // The windows' preferences file goes to a home of the run's own (the
+    // child processes inherit it), never to the user's.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
 
     QApplication app(argc, argv);
     qInstallMessageHandler(quietOffscreenWarnings);
