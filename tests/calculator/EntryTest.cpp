@@ -141,6 +141,23 @@ public:
 int settleTime(const Spinner* s) { return s->repeatDelay() + 3 * s->repeatInterval(); }
 // A guard against hanging when a repeat never comes, not a measure of time.
 constexpr int kGuard = 10000;
+
+// The left button on a point of the arrow, as the platform delivers it to the
+// arrow's window: the window's implicit mouse grab, popup routing and the
+// application's button state all take part as with a real mouse.
+QPoint inWindow(const Spinner* s, QPoint at) { return s->mapTo(s->window(), at); }
+void press(Spinner* s, QPoint at) { QTest::mousePress(s->window()->windowHandle(), Qt::LeftButton, {}, inWindow(s, at)); }
+void moveTo(Spinner* s, QPoint at) { QTest::mouseMove(s->window()->windowHandle(), inWindow(s, at)); }
+void release(Spinner* s, QPoint at) { QTest::mouseRelease(s->window()->windowHandle(), Qt::LeftButton, {}, inWindow(s, at)); }
+// Lets go of a button a failed test left down, so that later tests start with
+// none held.
+auto letGoAtEnd(Spinner* s)
+{
+    return qScopeGuard([s] {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            release(s, s->upPoint());
+    });
+}
 } // namespace
 
 TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
@@ -156,16 +173,18 @@ TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
         {0, true, "80", "81", "85"},  // age 18..85
         {2, false, "8", "7", "5"},    // EF 5..70
     };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QuickRepeatStyle quick;
     for (const Case& c : cases) {
         Spinner* s = w->spinner(c.field);
         s->setStyle(&quick);
         const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+        const auto letGo = letGoAtEnd(s);
         const QPoint at = c.up ? s->upPoint() : s->downPoint();
         QSignalSpy steps(s, c.up ? &Spinner::up : &Spinner::down);
         field(c.field)->setText(QString::fromLatin1(c.start));
 
-        QTest::mousePress(s, Qt::LeftButton, {}, at);
+        press(s, at);
         EXPECT_EQ(text(c.field), QString::fromLatin1(c.next)) << c.field;
         // Held, the arrow walks to the limit and stays there.
         EXPECT_TRUE(QTest::qWaitFor([&] { return steps.count() >= 8; }, kGuard)) << c.field;
@@ -176,7 +195,7 @@ TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
         EXPECT_TRUE(QTest::qWaitFor([&] { return steps.count() > before; }, kGuard)) << c.field;
         EXPECT_FALSE(labelText("surv1year").isEmpty()) << c.field;
 
-        QTest::mouseRelease(s, Qt::LeftButton, {}, at);
+        release(s, at);
         const int released = steps.count();
         QTest::qWait(settleTime(s));
         EXPECT_EQ(steps.count(), released) << c.field;
@@ -187,10 +206,12 @@ TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
 TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
 {
     enum class Stop { Release, LeaveWidget, OtherArrow, Hide, Disable };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QuickRepeatStyle quick;
     Spinner* s = w->spinner(0);
     s->setStyle(&quick);
     const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+    const auto letGo = letGoAtEnd(s);
     QSignalSpy ups(s, &Spinner::up);
     QSignalSpy downs(s, &Spinner::down);
     for (Stop stop : {Stop::Release, Stop::LeaveWidget, Stop::OtherArrow, Stop::Hide, Stop::Disable}) {
@@ -198,12 +219,12 @@ TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
         field(0)->setText(QStringLiteral("30"));
         ups.clear();
         downs.clear();
-        QTest::mousePress(s, Qt::LeftButton, {}, s->upPoint());
+        press(s, s->upPoint());
         ASSERT_TRUE(QTest::qWaitFor([&] { return ups.count() >= 2; }, kGuard)) << how;
         switch (stop) {
-        case Stop::Release: QTest::mouseRelease(s, Qt::LeftButton, {}, s->upPoint()); break;
-        case Stop::LeaveWidget: QTest::mouseMove(s, QPoint(s->width() + 20, -20)); break;
-        case Stop::OtherArrow: QTest::mouseMove(s, s->downPoint()); break;
+        case Stop::Release: release(s, s->upPoint()); break;
+        case Stop::LeaveWidget: moveTo(s, QPoint(s->width() + 20, -20)); break;
+        case Stop::OtherArrow: moveTo(s, s->downPoint()); break;
         case Stop::Hide: s->hide(); break;
         case Stop::Disable: s->setEnabled(false); break;
         }
@@ -216,12 +237,12 @@ TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
 
         if (stop == Stop::LeaveWidget) {
             // Back on its arrow, still held, it repeats again.
-            QTest::mouseMove(s, s->upPoint());
+            moveTo(s, s->upPoint());
             EXPECT_TRUE(QTest::qWaitFor([&] { return ups.count() > stopped; }, kGuard)) << how;
         }
         s->show();
         s->setEnabled(true);
         if (stop != Stop::Release)
-            QTest::mouseRelease(s, Qt::LeftButton, {}, s->upPoint());
+            release(s, s->upPoint());
     }
 }
