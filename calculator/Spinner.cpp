@@ -122,12 +122,20 @@ void Spinner::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
+bool Spinner::event(QEvent* event)
+{
+    // The window going inactive ends a press at once. A child widget learns of
+    // it by WindowDeactivate, which its window passes on to its visible
+    // children; ActivationChange reaches only the window itself.
+    if (event->type() == QEvent::WindowDeactivate)
+        release();
+    return QWidget::event(event);
+}
+
 void Spinner::changeEvent(QEvent* event)
 {
-    // A disabled arrow gets no release, and an inactive window may not either:
-    // neither may go on stepping.
-    if ((event->type() == QEvent::EnabledChange && !isEnabled()) ||
-        (event->type() == QEvent::ActivationChange && !isActiveWindow()))
+    // A disabled arrow gets no release: it ends the press at once.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
         release();
     QWidget::changeEvent(event);
 }

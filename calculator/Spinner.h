@@ -3,7 +3,9 @@
 // the same index. A press on the upper half emits up(), on the lower half
 // down(). Held down, an arrow repeats as the platform's spin box arrows do:
 // after the style's delay it emits again at the style's rate, for as long as
-// the button stays down over that arrow. Never takes keyboard focus.
+// the button stays down over that arrow. A press ends at once when the arrow
+// gets the release, when its window stops being active, or when the arrow is
+// hidden or disabled. Never takes keyboard focus.
 
 #include <QTimer>
 #include <QWidget>
@@ -34,6 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     enum class Part { None, Up, Down };

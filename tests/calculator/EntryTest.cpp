@@ -246,3 +246,42 @@ TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
             release(s, s->upPoint());
     }
 }
+
+// The window going inactive ends a press at once, not only at the next repeat.
+TEST_F(WindowTest, HeldArrowIsReleasedAtOnceWhenItsWindowGoesInactive)
+{
+    // No repeat comes due while the test runs: only the deactivation itself
+    // can end the press.
+    class NoRepeatStyle : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* ret) const override
+        {
+            if (hint == SH_SpinBox_ClickAutoRepeatThreshold)
+                return 3600 * 1000;
+            return QProxyStyle::styleHint(hint, option, widget, ret);
+        }
+    } noRepeat;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    Spinner* s = w->spinner(0);
+    s->setStyle(&noRepeat);
+    const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+    const auto letGo = letGoAtEnd(s);
+    const QImage idle = s->grab().toImage();
+    QSignalSpy ups(s, &Spinner::up);
+
+    press(s, s->upPoint());
+    ASSERT_EQ(ups.count(), 1);
+    ASSERT_NE(s->grab().toImage(), idle);  // drawn pressed
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    // Compared in the active window again, where the idle arrow was drawn.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(s->grab().toImage(), idle);
+    EXPECT_EQ(ups.count(), 1);
+}
