@@ -247,6 +247,90 @@ TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
     }
 }
 
+// The arrow never gets the release when a menu opened during the press takes
+// it, and need not get it while another window is active. The press ends and
+// stays ended: no repeat steps while the menu is open or the other window is
+// active, even with the button still down, nor after the menu closes or the
+// calculator window is active again.
+TEST_F(WindowTest, HeldArrowStopsForGoodWhenAMenuOrAnotherWindowTakesTheMouse)
+{
+    enum class Away { Menu, OtherWindow };
+    struct Case {
+        Away away;
+        // Repeats before the mouse is taken away and stays down a while after;
+        // otherwise the menu opens, takes the release and closes right after
+        // the press, with no wait between the steps.
+        bool lingers;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Away::Menu, false, "menu at once"},
+        {Away::Menu, true, "menu held open"},
+        {Away::OtherWindow, true, "other window"},
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QuickRepeatStyle quick;
+    Spinner* s = w->spinner(0);
+    s->setStyle(&quick);
+    const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+    const auto letGo = letGoAtEnd(s);
+    const auto noMenu = qScopeGuard([] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    const QImage idle = s->grab().toImage();
+    QSignalSpy ups(s, &Spinner::up);
+    for (const Case& c : cases) {
+        field(0)->setText(QStringLiteral("30"));
+        ups.clear();
+        press(s, s->upPoint());
+        if (c.lingers) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ups.count() >= 2; }, kGuard)) << c.what;
+        }
+
+        QWidget other;
+        if (c.away == Away::Menu) {
+            // As the user opens it, with the button down: the menu takes the
+            // mouse from the arrow.
+            QTest::keyClick(w->windowHandle(), Qt::Key_F, Qt::AltModifier);
+            const QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_TRUE(menu && menu->objectName() == QLatin1String("FileMenu")) << c.what;
+        } else {
+            other.resize(100, 100);
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << c.what;
+        }
+        ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton) << c.what;
+        const int away = ups.count();
+        const QString value = text(0);
+        if (c.lingers) {
+            QTest::qWait(settleTime(s));
+            EXPECT_EQ(ups.count(), away) << c.what;
+            EXPECT_EQ(text(0), value) << c.what;
+        }
+
+        if (c.away == Away::Menu) {
+            // Released away from the arrow, to its left: the open menu takes
+            // the release. Escape closes the menu.
+            release(s, QPoint(-s->width(), s->height() / 2));
+            EXPECT_FALSE(QGuiApplication::mouseButtons() & Qt::LeftButton) << c.what;
+            QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << c.what;
+        } else {
+            // Back in the calculator window, the button still down.
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << c.what;
+        }
+        QTest::qWait(settleTime(s));
+        EXPECT_EQ(ups.count(), away) << c.what;
+        EXPECT_EQ(text(0), value) << c.what;
+        EXPECT_EQ(s->grab().toImage(), idle) << c.what;
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            release(s, s->upPoint());
+    }
+}
+
 // The window going inactive ends a press at once, not only at the next repeat.
 TEST_F(WindowTest, HeldArrowIsReleasedAtOnceWhenItsWindowGoesInactive)
 {
