@@ -1,5 +1,6 @@
 #include "Spinner.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -17,6 +18,13 @@ Spinner::Spinner(int index, QWidget* parent) : QWidget(parent), index_(index)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     repeat_.setSingleShot(false);
     connect(&repeat_, &QTimer::timeout, this, [this] {
+        // The arrow may never get the release: a menu opened during the press
+        // takes it, and so may another window or a widget that grabbed the
+        // mouse. Such a press ends here, before it steps again.
+        if (!stillHeld()) {
+            release();
+            return;
+        }
         // After the first repeat the arrow keeps the interval.
         if (repeat_.interval() != repeatInterval())
             repeat_.setInterval(repeatInterval());
@@ -34,6 +42,26 @@ int Spinner::repeatInterval() const
 {
     const int ms = style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this);
     return ms > 0 ? ms : kFallbackInterval;
+}
+
+bool Spinner::stillHeld() const
+{
+    // The application's own button state follows every press and release the
+    // platform delivers to any of its windows, also those the arrow never sees.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return false;
+    // Outside the active window the release is not sure to reach the arrow:
+    // a window that went inactive during the press has already ended it (see
+    // event()), and a press whose window is still not active ends here.
+    if (!isActiveWindow())
+        return false;
+    // An open popup other than the arrow's own window takes every mouse event,
+    // the release included; so does an explicit grab by another widget.
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup != window())
+        return false;
+    if (QWidget* grabber = QWidget::mouseGrabber(); grabber && grabber != this)
+        return false;
+    return true;
 }
 
 Spinner::Part Spinner::partAt(const QPoint& pos) const
@@ -122,12 +150,20 @@ void Spinner::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
+bool Spinner::event(QEvent* event)
+{
+    // The window going inactive ends a press at once. A child widget learns of
+    // it by WindowDeactivate, which its window passes on to its visible
+    // children; ActivationChange reaches only the window itself.
+    if (event->type() == QEvent::WindowDeactivate)
+        release();
+    return QWidget::event(event);
+}
+
 void Spinner::changeEvent(QEvent* event)
 {
-    // A disabled arrow gets no release, and an inactive window may not either:
-    // neither may go on stepping.
-    if ((event->type() == QEvent::EnabledChange && !isEnabled()) ||
-        (event->type() == QEvent::ActivationChange && !isActiveWindow()))
+    // A disabled arrow gets no release: it ends the press at once.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
         release();
     QWidget::changeEvent(event);
 }

@@ -1,9 +1,21 @@
 #pragma once
 // A member of the Spinner array: the up/down arrows beside the NumVal field of
-// the same index. A press on the upper half emits up(), on the lower half
-// down(). Held down, an arrow repeats as the platform's spin box arrows do:
-// after the style's delay it emits again at the style's rate, for as long as
-// the button stays down over that arrow. Never takes keyboard focus.
+// the same index. A press of the left button on the upper half emits up(), on
+// the lower half down(), at once. Held down, an arrow repeats as the
+// platform's spin box arrows do: after the style's delay it emits again at the
+// style's rate while the pointer stays over that arrow; moved off it, the
+// repeats pause, and back on it they start again after the delay.
+//
+// A press ends when the arrow gets the release, when its window stops being
+// active, or when the arrow is hidden or disabled; the arrow is then drawn
+// raised, and only a new press on it emits again. A release the arrow never
+// gets (it went to a menu opened during the press, or to a widget that grabbed
+// the mouse) ends the press at the next repeat, before that repeat emits: each
+// repeat first checks that the application still has the left button down,
+// that the window is active, that no popup other than the arrow's own window
+// is open and that no other widget grabs the mouse. A paused press runs no
+// repeats, and so none of these checks.
+// Never takes keyboard focus.
 
 #include <QTimer>
 #include <QWidget>
@@ -34,12 +46,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     enum class Part { None, Up, Down };
     Part partAt(const QPoint& pos) const;
     void step();
-    // Ends a press: no arrow is held and nothing repeats.
+    // Whether a repeat may still step: the left button is down as far as the
+    // application knows, the window is active and the arrow still gets the
+    // mouse (no popup other than its own window is open, no other widget
+    // grabs the mouse).
+    bool stillHeld() const;
+    // Ends a press: no arrow is held, nothing repeats, both are drawn raised.
     void release();
 
     int index_;

@@ -141,6 +141,23 @@ public:
 int settleTime(const Spinner* s) { return s->repeatDelay() + 3 * s->repeatInterval(); }
 // A guard against hanging when a repeat never comes, not a measure of time.
 constexpr int kGuard = 10000;
+
+// The left button on a point of the arrow, as the platform delivers it to the
+// arrow's window: the window's implicit mouse grab, popup routing and the
+// application's button state all take part as with a real mouse.
+QPoint inWindow(const Spinner* s, QPoint at) { return s->mapTo(s->window(), at); }
+void press(Spinner* s, QPoint at) { QTest::mousePress(s->window()->windowHandle(), Qt::LeftButton, {}, inWindow(s, at)); }
+void moveTo(Spinner* s, QPoint at) { QTest::mouseMove(s->window()->windowHandle(), inWindow(s, at)); }
+void release(Spinner* s, QPoint at) { QTest::mouseRelease(s->window()->windowHandle(), Qt::LeftButton, {}, inWindow(s, at)); }
+// Lets go of a button a failed test left down, so that later tests start with
+// none held.
+auto letGoAtEnd(Spinner* s)
+{
+    return qScopeGuard([s] {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            release(s, s->upPoint());
+    });
+}
 } // namespace
 
 TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
@@ -156,16 +173,18 @@ TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
         {0, true, "80", "81", "85"},  // age 18..85
         {2, false, "8", "7", "5"},    // EF 5..70
     };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QuickRepeatStyle quick;
     for (const Case& c : cases) {
         Spinner* s = w->spinner(c.field);
         s->setStyle(&quick);
         const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+        const auto letGo = letGoAtEnd(s);
         const QPoint at = c.up ? s->upPoint() : s->downPoint();
         QSignalSpy steps(s, c.up ? &Spinner::up : &Spinner::down);
         field(c.field)->setText(QString::fromLatin1(c.start));
 
-        QTest::mousePress(s, Qt::LeftButton, {}, at);
+        press(s, at);
         EXPECT_EQ(text(c.field), QString::fromLatin1(c.next)) << c.field;
         // Held, the arrow walks to the limit and stays there.
         EXPECT_TRUE(QTest::qWaitFor([&] { return steps.count() >= 8; }, kGuard)) << c.field;
@@ -176,7 +195,7 @@ TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
         EXPECT_TRUE(QTest::qWaitFor([&] { return steps.count() > before; }, kGuard)) << c.field;
         EXPECT_FALSE(labelText("surv1year").isEmpty()) << c.field;
 
-        QTest::mouseRelease(s, Qt::LeftButton, {}, at);
+        release(s, at);
         const int released = steps.count();
         QTest::qWait(settleTime(s));
         EXPECT_EQ(steps.count(), released) << c.field;
@@ -187,10 +206,12 @@ TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
 TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
 {
     enum class Stop { Release, LeaveWidget, OtherArrow, Hide, Disable };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QuickRepeatStyle quick;
     Spinner* s = w->spinner(0);
     s->setStyle(&quick);
     const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+    const auto letGo = letGoAtEnd(s);
     QSignalSpy ups(s, &Spinner::up);
     QSignalSpy downs(s, &Spinner::down);
     for (Stop stop : {Stop::Release, Stop::LeaveWidget, Stop::OtherArrow, Stop::Hide, Stop::Disable}) {
@@ -198,12 +219,12 @@ TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
         field(0)->setText(QStringLiteral("30"));
         ups.clear();
         downs.clear();
-        QTest::mousePress(s, Qt::LeftButton, {}, s->upPoint());
+        press(s, s->upPoint());
         ASSERT_TRUE(QTest::qWaitFor([&] { return ups.count() >= 2; }, kGuard)) << how;
         switch (stop) {
-        case Stop::Release: QTest::mouseRelease(s, Qt::LeftButton, {}, s->upPoint()); break;
-        case Stop::LeaveWidget: QTest::mouseMove(s, QPoint(s->width() + 20, -20)); break;
-        case Stop::OtherArrow: QTest::mouseMove(s, s->downPoint()); break;
+        case Stop::Release: release(s, s->upPoint()); break;
+        case Stop::LeaveWidget: moveTo(s, QPoint(s->width() + 20, -20)); break;
+        case Stop::OtherArrow: moveTo(s, s->downPoint()); break;
         case Stop::Hide: s->hide(); break;
         case Stop::Disable: s->setEnabled(false); break;
         }
@@ -216,12 +237,135 @@ TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
 
         if (stop == Stop::LeaveWidget) {
             // Back on its arrow, still held, it repeats again.
-            QTest::mouseMove(s, s->upPoint());
+            moveTo(s, s->upPoint());
             EXPECT_TRUE(QTest::qWaitFor([&] { return ups.count() > stopped; }, kGuard)) << how;
         }
         s->show();
         s->setEnabled(true);
         if (stop != Stop::Release)
-            QTest::mouseRelease(s, Qt::LeftButton, {}, s->upPoint());
+            release(s, s->upPoint());
     }
+}
+
+// The arrow never gets the release when a menu opened during the press takes
+// it, and need not get it while another window is active. The press ends and
+// stays ended: no repeat steps while the menu is open or the other window is
+// active, even with the button still down, nor after the menu closes or the
+// calculator window is active again.
+TEST_F(WindowTest, HeldArrowStopsForGoodWhenAMenuOrAnotherWindowTakesTheMouse)
+{
+    enum class Away { Menu, OtherWindow };
+    struct Case {
+        Away away;
+        // Repeats before the mouse is taken away and stays down a while after;
+        // otherwise the menu opens, takes the release and closes right after
+        // the press, with no wait between the steps.
+        bool lingers;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Away::Menu, false, "menu at once"},
+        {Away::Menu, true, "menu held open"},
+        {Away::OtherWindow, true, "other window"},
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QuickRepeatStyle quick;
+    Spinner* s = w->spinner(0);
+    s->setStyle(&quick);
+    const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+    const auto letGo = letGoAtEnd(s);
+    const auto noMenu = qScopeGuard([] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    const QImage idle = s->grab().toImage();
+    QSignalSpy ups(s, &Spinner::up);
+    for (const Case& c : cases) {
+        field(0)->setText(QStringLiteral("30"));
+        ups.clear();
+        press(s, s->upPoint());
+        if (c.lingers) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ups.count() >= 2; }, kGuard)) << c.what;
+        }
+
+        QWidget other;
+        if (c.away == Away::Menu) {
+            // As the user opens it, with the button down: the menu takes the
+            // mouse from the arrow.
+            QTest::keyClick(w->windowHandle(), Qt::Key_F, Qt::AltModifier);
+            const QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_TRUE(menu && menu->objectName() == QLatin1String("FileMenu")) << c.what;
+        } else {
+            other.resize(100, 100);
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << c.what;
+        }
+        ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton) << c.what;
+        const int away = ups.count();
+        const QString value = text(0);
+        if (c.lingers) {
+            QTest::qWait(settleTime(s));
+            EXPECT_EQ(ups.count(), away) << c.what;
+            EXPECT_EQ(text(0), value) << c.what;
+        }
+
+        if (c.away == Away::Menu) {
+            // Released away from the arrow, to its left: the open menu takes
+            // the release. Escape closes the menu.
+            release(s, QPoint(-s->width(), s->height() / 2));
+            EXPECT_FALSE(QGuiApplication::mouseButtons() & Qt::LeftButton) << c.what;
+            QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << c.what;
+        } else {
+            // Back in the calculator window, the button still down.
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << c.what;
+        }
+        QTest::qWait(settleTime(s));
+        EXPECT_EQ(ups.count(), away) << c.what;
+        EXPECT_EQ(text(0), value) << c.what;
+        EXPECT_EQ(s->grab().toImage(), idle) << c.what;
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            release(s, s->upPoint());
+    }
+}
+
+// The window going inactive ends a press at once, not only at the next repeat.
+TEST_F(WindowTest, HeldArrowIsReleasedAtOnceWhenItsWindowGoesInactive)
+{
+    // No repeat comes due while the test runs: only the deactivation itself
+    // can end the press.
+    class NoRepeatStyle : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* ret) const override
+        {
+            if (hint == SH_SpinBox_ClickAutoRepeatThreshold)
+                return 3600 * 1000;
+            return QProxyStyle::styleHint(hint, option, widget, ret);
+        }
+    } noRepeat;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    Spinner* s = w->spinner(0);
+    s->setStyle(&noRepeat);
+    const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
+    const auto letGo = letGoAtEnd(s);
+    const QImage idle = s->grab().toImage();
+    QSignalSpy ups(s, &Spinner::up);
+
+    press(s, s->upPoint());
+    ASSERT_EQ(ups.count(), 1);
+    ASSERT_NE(s->grab().toImage(), idle);  // drawn pressed
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    // Compared in the active window again, where the idle arrow was drawn.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(s->grab().toImage(), idle);
+    EXPECT_EQ(ups.count(), 1);
 }
