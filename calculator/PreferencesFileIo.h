@@ -1,0 +1,48 @@
+#pragma once
+// Internal to the preferences file (PreferencesFile.h is its interface): which
+// of its two ways of reaching the file system this build has, and the steps
+// that differ between them. The tests include it to know which way they test.
+//
+// KORV_PREFS_POSIX_FILES is 1 where everything the POSIX way uses is there:
+// the headers, and with them O_NOFOLLOW, O_DIRECTORY, O_CLOEXEC, O_NONBLOCK,
+// O_NOCTTY and AT_SYMLINK_NOFOLLOW. It is 0 everywhere else, and wherever the build asks for the portable way
+// (KORV_PORTABLE_FILES); that way uses nothing but Qt and the standard library.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+#if !defined(KORV_PORTABLE_FILES) && defined(Q_OS_UNIX) && defined(__has_include)
+#if __has_include(<fcntl.h>) && __has_include(<sys/stat.h>) && __has_include(<sys/types.h>) &&                   \
+    __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#if defined(O_NOFOLLOW) && defined(O_DIRECTORY) && defined(O_CLOEXEC) && defined(O_NONBLOCK) && defined(O_NOCTTY) && \
+    defined(AT_SYMLINK_NOFOLLOW)
+#define KORV_PREFS_POSIX_FILES 1
+#endif
+#endif
+#endif
+
+#ifndef KORV_PREFS_POSIX_FILES
+#define KORV_PREFS_POSIX_FILES 0
+#endif
+
+namespace korv::prefs {
+
+// ---- One of each per way (PreferencesFilePosix.cpp, PreferencesFilePortable.cpp)
+
+// The first kReadLimit + 1 bytes of the regular file at path (all of it when
+// it is shorter), following links; nothing when path is not a regular file or
+// cannot be read.
+std::optional<QByteArray> readStart(const QString& path);
+
+// Replaces the entry at path by a new regular file holding content. False on
+// failure, with why saying which step failed.
+bool replaceFile(const QString& path, const QByteArray& content, QString& why);
+
+} // namespace korv::prefs

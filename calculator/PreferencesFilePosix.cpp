@@ -1,0 +1,228 @@
+// The preferences file reached through the POSIX calls: the folder is opened
+// once and every step names the entry relative to it, so that no link is ever
+// followed where it must not be.
+//
+// Reading reads only a regular file (a link to one too), and only its first
+// kReadLimit + 1 bytes (openRegularFile says what may be opened on the way).
+//
+// Saving replaces the entry in its folder, whatever it is (a regular file, a
+// read-only one, a link to anything or to nothing, a FIFO), but never a
+// folder: the new file is written completely under a fresh name in the same
+// folder and then renamed over the entry. Nothing a link points to is ever
+// opened, truncated, renamed over or deleted, and when any step fails the old
+// entry stays exactly as it was and the new file is removed.
+#include "PreferencesFileIo.h"
+
+#if KORV_PREFS_POSIX_FILES
+
+#include "PreferencesFileLimits.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+namespace korv::prefs {
+
+namespace {
+
+// Closes a file descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void assign(int fd)
+    {
+        reset();
+        fd_ = fd;
+    }
+    // Hands the descriptor over, to be closed by the caller.
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    // Closes now; false when closing reported an error (a late write error).
+    bool reset()
+    {
+        if (fd_ < 0)
+            return true;
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        // After EINTR the descriptor is closed all the same on Linux.
+        return rc == 0 || errno == EINTR;
+    }
+
+private:
+    int fd_;
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Reads until size bytes are in buffer or the file ends. Returns the count,
+// or -1 on a read error.
+ssize_t readUpTo(int fd, char* buffer, size_t size)
+{
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buffer + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+// Opens the regular file at path for reading, following links; -1 for
+// anything else. The entry is looked at first, and a FIFO, socket or device
+// found there is not opened. Something swapped in between that look and the
+// open can still be opened, but the open does not wait for it (O_NONBLOCK: a
+// FIFO opens at once, as does a device whose driver honours the flag); it is
+// then refused by the check of what was opened, which must be the very
+// regular file that was looked at, and is never read.
+int openRegularFile(const QByteArray& path)
+{
+    struct stat checked {};
+    if (::stat(path.constData(), &checked) != 0 || !S_ISREG(checked.st_mode))
+        return -1;
+    Descriptor fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid())
+        return -1;
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || !sameFile(opened, checked))
+        return -1;
+    return fd.release();
+}
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> readStart(const QString& path)
+{
+    const Descriptor fd(openRegularFile(QFile::encodeName(path)));
+    if (!fd.valid())
+        return std::nullopt;
+    QByteArray buffer(kReadLimit + 1, Qt::Uninitialized);
+    const ssize_t got = readUpTo(fd.get(), buffer.data(), static_cast<size_t>(buffer.size()));
+    if (got < 0)
+        return std::nullopt;
+    buffer.truncate(got);
+    return buffer;
+}
+
+bool replaceFile(const QString& path, const QByteArray& content, QString& why)
+{
+    auto fail = [&](const QString& text) {
+        why = text;
+        return false;
+    };
+    auto failErrno = [&](const char* step, int code) {
+        return fail(QStringLiteral("%1: %2").arg(QLatin1String(step), qt_error_string(code)));
+    };
+
+    // The entry is named relative to its folder, which is opened once: every
+    // step below acts on that one folder, whatever is done to its path.
+    const QByteArray native = QFile::encodeName(path);
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArrayLiteral(".")
+                              : slash == 0 ? QByteArrayLiteral("/")
+                                           : native.left(slash);
+    const QByteArray name = native.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..")
+        return fail(QStringLiteral("not a file name"));
+
+    const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid())
+        return failErrno("opening the folder", errno);
+
+    // The entry itself, not what a link points to. A folder in its place is
+    // left alone (a rename would refuse it too). A regular file's permissions
+    // are kept, with reading and writing for its owner added, so that a file
+    // made read-only or unreadable is read again next time; anything else is
+    // replaced by a new file with the usual permissions.
+    bool keepMode = false;
+    mode_t mode = 0;
+    struct stat old {};
+    if (::fstatat(dir.get(), name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISDIR(old.st_mode))
+            return fail(QStringLiteral("a folder has that name"));
+        if (S_ISREG(old.st_mode)) {
+            keepMode = true;
+            mode = (old.st_mode & 0777) | S_IRUSR | S_IWUSR;
+        }
+    } else if (errno != ENOENT) {
+        return failErrno("looking at the old file", errno);
+    }
+
+    // A fresh name beside the entry, created here and now (O_EXCL never
+    // follows a link, nor opens anything that already exists). The random
+    // part comes from the system's source, which takes no lock.
+    QByteArray tempName;
+    Descriptor file;
+    for (int attempt = 0; attempt < 32 && !file.valid(); ++attempt) {
+        tempName = '.' + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".new";
+        const int fd = ::openat(dir.get(), tempName.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                                keepMode ? S_IRUSR | S_IWUSR : 0666);
+        if (fd >= 0)
+            file.assign(fd);
+        else if (errno != EEXIST)
+            return failErrno("creating the new file", errno);
+    }
+    if (!file.valid())
+        return fail(QStringLiteral("creating the new file: no free name"));
+
+    // From here on a failure removes the new file and leaves the entry alone.
+    auto discard = [&](const char* step, int code) {
+        file.reset();
+        ::unlinkat(dir.get(), tempName.constData(), 0);
+        return failErrno(step, code);
+    };
+
+    // Best effort: a file system without permissions still saves.
+    if (keepMode)
+        (void)::fchmod(file.get(), mode);
+    if (!writeAll(file.get(), content.constData(), static_cast<size_t>(content.size())))
+        return discard("writing the new file", errno);
+    // The new file is on disk before it takes the entry's name, so that a
+    // crash leaves either the old file or the complete new one.
+    if (::fsync(file.get()) != 0)
+        return discard("writing the new file", errno);
+    if (!file.reset())
+        return discard("closing the new file", errno);
+    // Replaces the entry itself: rename never follows a link at its target name.
+    if (::renameat(dir.get(), tempName.constData(), dir.get(), name.constData()) != 0)
+        return discard("putting the new file in place", errno);
+    // Best effort: the rename itself on disk.
+    (void)::fsync(dir.get());
+    return true;
+}
+
+} // namespace korv::prefs
+
+#endif // KORV_PREFS_POSIX_FILES
