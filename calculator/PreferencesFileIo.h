@@ -45,4 +45,14 @@ std::optional<QByteArray> readStart(const QString& path);
 // failure, with why saying which step failed.
 bool replaceFile(const QString& path, const QByteArray& content, QString& why);
 
+#if KORV_PREFS_POSIX_FILES
+using WriteFunction = ssize_t (*)(int fd, const void* data, size_t size);
+
+// Writes all of data to fd through write, going on after a short write and
+// after EINTR. False, with errno set, on an error, and when write reports that
+// it wrote nothing at all (errno EIO then), which asking again would repeat
+// forever.
+bool writeAll(int fd, const char* data, size_t size, WriteFunction write = ::write);
+#endif
+
 } // namespace korv::prefs

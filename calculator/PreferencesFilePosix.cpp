@@ -105,13 +105,19 @@ int openRegularFile(const QByteArray& path)
     return fd.release();
 }
 
-bool writeAll(int fd, const char* data, size_t size)
+} // namespace
+
+bool writeAll(int fd, const char* data, size_t size, WriteFunction write)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
             return false;
         }
         data += n;
@@ -119,8 +125,6 @@ bool writeAll(int fd, const char* data, size_t size)
     }
     return true;
 }
-
-} // namespace
 
 std::optional<QByteArray> readStart(const QString& path)
 {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -32,6 +33,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -726,6 +728,69 @@ TEST_F(PreferencesFileTest, HugeSparseFileIsReadByItsStartOnly)
     EXPECT_FALSE(u.KG);
     EXPECT_TRUE(u.SI);
 }
+
+#if KORV_PREFS_POSIX_FILES
+// ---------------------------------------------------------------- writing through a scripted write()
+
+// What the write calls do, one entry per call: write `result` bytes (at most
+// what was asked), or with result -1 fail with `error`. Past the script a call
+// writes all it is asked.
+struct WriteStep {
+    ssize_t result;
+    int error;
+};
+
+std::vector<WriteStep> writeScript;
+size_t writeCalls = 0;
+QByteArray written;
+
+ssize_t scriptedWrite(int, const void* data, size_t size)
+{
+    const WriteStep step = writeCalls < writeScript.size() ? writeScript[writeCalls] : WriteStep{ssize_t(size), 0};
+    ++writeCalls;
+    if (step.result < 0) {
+        errno = step.error;
+        return -1;
+    }
+    const size_t n = std::min(size, size_t(step.result));
+    written.append(static_cast<const char*>(data), qsizetype(n));
+    return ssize_t(n);
+}
+
+TEST(PreferencesWriteAll, WritesEverythingOrStopsWithAnError)
+{
+    const QByteArray content = "1.03\n12/14/26\nFalse\nTrue\n";
+    constexpr ssize_t kAll = 1 << 20;
+    struct Case {
+        const char* name;
+        std::vector<WriteStep> script;
+        bool ok;
+        int error;
+    };
+    const Case cases[] = {
+        {"in one call", {{kAll, 0}}, true, 0},
+        {"in short pieces", {{3, 0}, {1, 0}, {7, 0}, {kAll, 0}}, true, 0},
+        {"interrupted before and between pieces", {{-1, EINTR}, {2, 0}, {-1, EINTR}, {kAll, 0}}, true, 0},
+        {"nothing written", {{0, 0}}, false, EIO},
+        {"nothing written after a short piece", {{5, 0}, {0, 0}}, false, EIO},
+        {"disk full", {{4, 0}, {-1, ENOSPC}}, false, ENOSPC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeScript = c.script;
+        writeCalls = 0;
+        written.clear();
+        errno = 0;
+        const bool ok = korv::prefs::writeAll(-1, content.constData(), size_t(content.size()), scriptedWrite);
+        const int error = errno;
+        EXPECT_EQ(ok, c.ok);
+        if (c.ok)
+            EXPECT_EQ(written, content);
+        else
+            EXPECT_EQ(error, c.error);
+    }
+}
+#endif
 
 TEST(PreferencesFolder, IsTheUsersConfigFolderAndExists)
 {
