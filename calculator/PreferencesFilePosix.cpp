@@ -84,6 +84,19 @@ ssize_t readUpTo(int fd, char* buffer, size_t size)
     return static_cast<ssize_t>(got);
 }
 
+// Asks for fd's data to be on the drive. On macOS fsync only hands the data to
+// the drive, whose cache may still lose it; F_FULLFSYNC has the drive write
+// its cache out too. Some file systems there refuse F_FULLFSYNC, and then
+// fsync is what is done.
+int syncToDrive(int fd)
+{
+#if defined(F_FULLFSYNC)
+    if (::fcntl(fd, F_FULLFSYNC) == 0)
+        return 0;
+#endif
+    return ::fsync(fd);
+}
+
 // Opens the regular file at path for reading, following links; -1 for
 // anything else. The entry is looked at first, and a FIFO, socket or device
 // found there is not opened. Something swapped in between that look and the
@@ -213,17 +226,17 @@ bool replaceFile(const QString& path, const QByteArray& content, QString& why)
         (void)::fchmod(file.get(), mode);
     if (!writeAll(file.get(), content.constData(), static_cast<size_t>(content.size())))
         return discard("writing the new file", errno);
-    // The new file is on disk before it takes the entry's name, so that a
+    // The new file is on the drive before it takes the entry's name, so that a
     // crash leaves either the old file or the complete new one.
-    if (::fsync(file.get()) != 0)
+    if (syncToDrive(file.get()) != 0)
         return discard("writing the new file", errno);
     if (!file.reset())
         return discard("closing the new file", errno);
     // Replaces the entry itself: rename never follows a link at its target name.
     if (::renameat(dir.get(), tempName.constData(), dir.get(), name.constData()) != 0)
         return discard("putting the new file in place", errno);
-    // Best effort: the rename itself on disk.
-    (void)::fsync(dir.get());
+    // Best effort: the rename itself on the drive.
+    (void)syncToDrive(dir.get());
     return true;
 }
 
