@@ -29,6 +29,30 @@
 // PreferencesFilePosix.cpp where the POSIX calls are there,
 // PreferencesFilePortable.cpp, with Qt alone, everywhere else.
 
+namespace korv::prefs {
+
+QByteArray newFileName(const QByteArray& name, quint64 random)
+{
+    // QByteArray::number writes the digits past 9 as lowercase letters.
+    return '.' + name + '.' + QByteArray::number(random, 36) + ".new";
+}
+
+bool isNewFileName(const QByteArray& name, const QByteArray& candidate)
+{
+    const QByteArray head = '.' + name + '.';
+    const QByteArray tail = QByteArrayLiteral(".new");
+    if (candidate.size() <= head.size() + tail.size() || !candidate.startsWith(head) || !candidate.endsWith(tail))
+        return false;
+    for (qsizetype i = head.size(); i < candidate.size() - tail.size(); ++i) {
+        const char c = candidate[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace korv::prefs
+
 namespace {
 
 using korv::prefs::kMaxLineLength;

@@ -25,9 +25,10 @@ StoredUnits readPreferencesFile(const QString& path, StoredUnits current);
 // Writes the four lines as a whole new file beside the entry at path and then
 // renames it over that entry, which is replaced itself: a link there (to
 // anything or nothing) becomes a regular file, and what it points to is not
-// touched; a read-only file is replaced too. A folder at path is not. On
-// failure returns false, leaves the old entry as it was and, when error is
-// given, says why. Where the POSIX calls are missing (PreferencesFilePortable.cpp) a
-// link at path is removed before the save, and stays gone when it fails.
+// touched; a read-only file is replaced too. A folder at path is not. New
+// files that interrupted saves left beside the entry are removed. On failure
+// returns false, leaves the old entry as it was and, when error is given,
+// says why. Where the POSIX calls are missing (PreferencesFilePortable.cpp),
+// a link at path is removed before the save, and stays gone when it fails.
 bool writePreferencesFile(const QString& path, double version, const QString& shortDate,
                           bool KG, bool SI, QString* error = nullptr);

@@ -19,7 +19,9 @@
 // save that then fails does not bring the link back. This way cannot rule out
 // a link put back at the entry between that removal and QSaveFile's open,
 // which QSaveFile would then follow; the POSIX way has no such window. A
-// folder at the entry is left alone, and the save fails.
+// folder at the entry is left alone, and the save fails. Before the save, the
+// new files that interrupted saves of the POSIX way left beside the entry are
+// removed (removeLeftovers).
 #include "PreferencesFileIo.h"
 
 #if !KORV_PREFS_POSIX_FILES
@@ -43,6 +45,30 @@ constexpr QFileDevice::Permissions kOwnerGroupOther =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
     QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
     QFileDevice::ExeOther;
+
+// Removes what saves of the POSIX way, interrupted before their rename, may
+// have left beside the entry (a folder shared with a build of that way can
+// hold such files): regular files, not links, whose names isNewFileName
+// matches. Nothing else is touched. QSaveFile's own new files are named
+// otherwise ("KORV.XXXXXX") and are left alone. Unlike the POSIX way this one
+// sees neither a file's lock nor its owner: a file that another program is
+// still writing stays only where the system refuses to remove an open file
+// (Windows does, for a file open without delete sharing). Best effort: what
+// cannot be removed stays.
+void removeLeftovers(const QDir& folder, const QString& name)
+{
+    const QByteArray entryName = QFile::encodeName(name);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& candidate : names) {
+        if (!isNewFileName(entryName, QFile::encodeName(candidate)))
+            continue;
+        const QString path = folder.filePath(candidate);
+        const QFileInfo info(path);
+        if (info.isSymLink() || info.isJunction() || !info.isFile())
+            continue;
+        QFile::remove(path);
+    }
+}
 
 // Removes the link at path itself (QFile::remove never follows it); false,
 // with the reason, when it stays.
@@ -107,6 +133,8 @@ bool replaceFile(const QString& path, const QByteArray& content, QString& why)
     const bool link = entry.isSymLink() || entry.isJunction();
     if (!link && entry.isDir())
         return fail(QStringLiteral("a folder has that name"));
+
+    removeLeftovers(entry.absoluteDir(), name);
 
     QString reason;
     if (link && !removeLink(path, reason))

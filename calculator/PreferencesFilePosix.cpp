@@ -10,7 +10,9 @@
 // folder: the new file is written completely under a fresh name in the same
 // folder and then renamed over the entry. Nothing a link points to is ever
 // opened, truncated, renamed over or deleted, and when any step fails the old
-// entry stays exactly as it was and the new file is removed.
+// entry stays exactly as it was and the new file is removed. Before that, the
+// new files that interrupted saves left in the folder are removed
+// (removeLeftovers).
 #include "PreferencesFileIo.h"
 
 #if KORV_PREFS_POSIX_FILES
@@ -21,6 +23,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <vector>
 
 namespace korv::prefs {
 
@@ -118,6 +121,84 @@ int openRegularFile(const QByteArray& path)
     return fd.release();
 }
 
+// Removes the new files that saves interrupted before their rename (a crash,
+// a power cut) left in the folder: regular files of this user's whose names
+// are those a save gives its new file for this entry (isNewFileName). Nothing
+// else is touched: no link, folder, FIFO or other entry of such a name, no
+// file of another owner, no file of a similar name. Best effort: what cannot
+// be removed stays.
+//
+// The new file of a save still in progress, in another instance of the
+// program or another thread, is left alone: its writer holds an exclusive
+// flock on it (on its own open file description) from just after creating it
+// until after the rename, and a file is removed here only while this side
+// holds that lock, taken without waiting, and only if the name still names
+// the file that was locked. One window remains: between a writer's create and
+// its lock, its file can be taken and removed here; that writer then finds
+// its lock taken or its name gone, and makes another file.
+void removeLeftovers(int dir, const QByteArray& name)
+{
+    std::vector<QByteArray> candidates;
+    {
+        // A copy of the folder's descriptor for the listing, which closes it.
+        const int copy = ::fcntl(dir, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0)
+            return;
+        DIR* const listing = ::fdopendir(copy);
+        if (!listing) {
+            ::close(copy);
+            return;
+        }
+        while (const dirent* entry = ::readdir(listing)) {
+            const QByteArray candidate(entry->d_name);
+            if (isNewFileName(name, candidate))
+                candidates.push_back(candidate);
+        }
+        ::closedir(listing);
+    }
+
+    const uid_t me = ::geteuid();
+    for (const QByteArray& candidate : candidates) {
+        // Looked at first, so that what is not a regular file of the user's is
+        // not opened. Something swapped in just before the open is opened
+        // without waiting (O_NONBLOCK) and refused by the check after it.
+        struct stat seen {};
+        if (::fstatat(dir, candidate.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
+            seen.st_uid != me)
+            continue;
+        const Descriptor fd(
+            ::openat(dir, candidate.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fd.valid())
+            continue;
+        struct stat opened {};
+        if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != me ||
+            !sameFile(opened, seen))
+            continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        struct stat named {};
+        if (::fstatat(dir, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(named, opened))
+            continue;
+        (void)::unlinkat(dir, candidate.constData(), 0);
+    }
+}
+
+// Takes the lock that keeps other saves' removeLeftovers off the new file fd,
+// just created as tempName in dir. False when the file was taken in between
+// (its lock is held elsewhere, or the name no longer names it): the caller
+// makes another. Where the file system refuses the lock for any other reason,
+// the save goes on without it; should a cleaner then remove the file all the
+// same, the rename fails and the save with it, cleanly.
+bool lockNewFile(int dir, int fd, const QByteArray& tempName)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat mine {};
+    struct stat named {};
+    return ::fstat(fd, &mine) == 0 && ::fstatat(dir, tempName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           sameFile(mine, named);
+}
+
 } // namespace
 
 bool writeAll(int fd, const char* data, size_t size, WriteFunction write)
@@ -196,28 +277,34 @@ bool replaceFile(const QString& path, const QByteArray& content, QString& why)
         return failErrno("looking at the old file", errno);
     }
 
+    removeLeftovers(dir.get(), name);
+
     // A fresh name beside the entry, created here and now (O_EXCL never
     // follows a link, nor opens anything that already exists). The random
     // part comes from the system's source, which takes no lock.
     QByteArray tempName;
     Descriptor file;
     for (int attempt = 0; attempt < 32 && !file.valid(); ++attempt) {
-        tempName = '.' + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".new";
-        const int fd = ::openat(dir.get(), tempName.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                                keepMode ? S_IRUSR | S_IWUSR : 0666);
-        if (fd >= 0)
-            file.assign(fd);
-        else if (errno != EEXIST)
-            return failErrno("creating the new file", errno);
+        tempName = newFileName(name, QRandomGenerator::system()->generate64());
+        Descriptor created(::openat(dir.get(), tempName.constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                                    keepMode ? S_IRUSR | S_IWUSR : 0666));
+        if (!created.valid()) {
+            if (errno != EEXIST)
+                return failErrno("creating the new file", errno);
+        } else if (lockNewFile(dir.get(), created.get(), tempName)) {
+            file.assign(created.release());
+        }
+        // A file taken by another save's cleaner is its to remove.
     }
     if (!file.valid())
         return fail(QStringLiteral("creating the new file: no free name"));
 
-    // From here on a failure removes the new file and leaves the entry alone.
+    // From here on a failure removes the new file (while it is still locked)
+    // and leaves the entry alone.
     auto discard = [&](const char* step, int code) {
-        file.reset();
         ::unlinkat(dir.get(), tempName.constData(), 0);
+        file.reset();
         return failErrno(step, code);
     };
 
@@ -230,6 +317,12 @@ bool replaceFile(const QString& path, const QByteArray& content, QString& why)
     // crash leaves either the old file or the complete new one.
     if (syncToDrive(file.get()) != 0)
         return discard("writing the new file", errno);
+    // Closing is where a late write error shows, and it must stop the rename;
+    // the lock must last until after the rename. A second descriptor of the
+    // same open file description keeps the lock while the first is closed.
+    const Descriptor held(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
+    if (!held.valid())
+        return discard("keeping the new file locked", errno);
     if (!file.reset())
         return discard("closing the new file", errno);
     // Replaces the entry itself: rename never follows a link at its target name.
