@@ -15,8 +15,8 @@
 // the entry and then renames it over the entry. QSaveFile writes to what a
 // link at its name points to (it resolves the link when it opens), so a link
 // at the entry - a symbolic link, or a junction on Windows, dangling or in a
-// loop too - is removed first, and what it points to is never touched; a
-// save that then fails does not bring the link back. This way cannot rule out
+// loop too - is removed first, and what it points to is not touched; a save
+// that then fails does not bring the link back. This way cannot rule out
 // a link put back at the entry between that removal and QSaveFile's open,
 // which QSaveFile would then follow; the POSIX way has no such window. A
 // folder at the entry is left alone, and the save fails. Before the save, the
