@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice (a normal
-# build and one with AddressSanitizer and UndefinedBehaviorSanitizer), and runs
-# the benchmarks briefly without judging their times.
+# Installs what is missing, then builds and runs every test three times (a
+# normal build, one with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# one that reaches the preferences file through Qt alone, as where the POSIX
+# calls are missing), and runs the benchmarks briefly without judging their
+# times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +22,11 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== Portable file access build"
+cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_PORTABLE_FILES=ON -DKORV_BUILD_BENCH=OFF >/dev/null
+cmake --build build-portable -j"$jobs"
+(cd build-portable && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
 echo "== Benchmarks (brief, not judged)"
 for b in build-test/bench/*_bench; do
