@@ -122,20 +122,27 @@ TEST_F(WindowTest, AgeMaskAdmitsThreeDigitsAPointAndOneDigit)
 // ---- Held arrows ----
 
 namespace {
-// The platform's timing of a held arrow, shortened so that the tests don't
-// wait through it: the arrows take theirs from their style.
-class QuickRepeatStyle : public QProxyStyle {
+// The platform's timing of a held arrow, set by the test: the arrows take
+// theirs from their style. Shortened, so that the tests don't wait through it.
+class RepeatStyle : public QProxyStyle {
 public:
+    RepeatStyle(int delay, int interval) : delay_(delay), interval_(interval) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* ret) const override
     {
         if (hint == SH_SpinBox_ClickAutoRepeatThreshold)
-            return 40;
+            return delay_;
         if (hint == SH_SpinBox_ClickAutoRepeatRate)
-            return 10;
+            return interval_;
         return QProxyStyle::styleHint(hint, option, widget, ret);
     }
+
+private:
+    int delay_;
+    int interval_;
 };
+constexpr int kQuickDelay = 40;
+constexpr int kQuickInterval = 10;
 // Long enough for a held arrow to have repeated more than once: the delay and
 // a few intervals. Used only to show that nothing more comes.
 int settleTime(const Spinner* s) { return s->repeatDelay() + 3 * s->repeatInterval(); }
@@ -151,13 +158,39 @@ void moveTo(Spinner* s, QPoint at) { QTest::mouseMove(s->window()->windowHandle(
 void release(Spinner* s, QPoint at) { QTest::mouseRelease(s->window()->windowHandle(), Qt::LeftButton, {}, inWindow(s, at)); }
 // Lets go of a button a failed test left down, so that later tests start with
 // none held.
-auto letGoAtEnd(Spinner* s)
+void letGo(Spinner* s)
 {
-    return qScopeGuard([s] {
-        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-            release(s, s->upPoint());
-    });
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        release(s, s->upPoint());
 }
+
+// The age's arrows in the quick timing, in the active window; a button or a
+// menu that a failed test left behind is let go at the end.
+class HeldArrowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        s = w->spinner(0);
+        s->setStyle(&quick);
+    }
+    void TearDown() override
+    {
+        if (s) {
+            letGo(s);
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+            s->setStyle(nullptr);
+        }
+        WindowTest::TearDown();
+    }
+
+    RepeatStyle quick{kQuickDelay, kQuickInterval};
+    // No repeat comes due while a test runs.
+    RepeatStyle noRepeat{3600 * 1000, kQuickInterval};
+    Spinner* s = nullptr;
+};
 } // namespace
 
 TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
@@ -174,12 +207,12 @@ TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
         {2, false, "8", "7", "5"},    // EF 5..70
     };
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QuickRepeatStyle quick;
+    RepeatStyle quick(kQuickDelay, kQuickInterval);
     for (const Case& c : cases) {
         Spinner* s = w->spinner(c.field);
         s->setStyle(&quick);
         const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
-        const auto letGo = letGoAtEnd(s);
+        const auto letGoAtEnd = qScopeGuard([s] { letGo(s); });
         const QPoint at = c.up ? s->upPoint() : s->downPoint();
         QSignalSpy steps(s, c.up ? &Spinner::up : &Spinner::down);
         field(c.field)->setText(QString::fromLatin1(c.start));
@@ -203,15 +236,9 @@ TEST_F(WindowTest, HeldArrowRepeatsWithRecomputeUntilTheLimit)
     }
 }
 
-TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
+TEST_F(HeldArrowTest, StopsWhenReleasedLeftHiddenOrDisabled)
 {
     enum class Stop { Release, LeaveWidget, OtherArrow, Hide, Disable };
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QuickRepeatStyle quick;
-    Spinner* s = w->spinner(0);
-    s->setStyle(&quick);
-    const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
-    const auto letGo = letGoAtEnd(s);
     QSignalSpy ups(s, &Spinner::up);
     QSignalSpy downs(s, &Spinner::down);
     for (Stop stop : {Stop::Release, Stop::LeaveWidget, Stop::OtherArrow, Stop::Hide, Stop::Disable}) {
@@ -252,7 +279,7 @@ TEST_F(WindowTest, HeldArrowStopsWhenReleasedLeftHiddenOrDisabled)
 // stays ended: no repeat steps while the menu is open or the other window is
 // active, even with the button still down, nor after the menu closes or the
 // calculator window is active again.
-TEST_F(WindowTest, HeldArrowStopsForGoodWhenAMenuOrAnotherWindowTakesTheMouse)
+TEST_F(HeldArrowTest, StopsForGoodWhenAMenuOrAnotherWindowTakesTheMouse)
 {
     enum class Away { Menu, OtherWindow };
     struct Case {
@@ -268,16 +295,6 @@ TEST_F(WindowTest, HeldArrowStopsForGoodWhenAMenuOrAnotherWindowTakesTheMouse)
         {Away::Menu, true, "menu held open"},
         {Away::OtherWindow, true, "other window"},
     };
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QuickRepeatStyle quick;
-    Spinner* s = w->spinner(0);
-    s->setStyle(&quick);
-    const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
-    const auto letGo = letGoAtEnd(s);
-    const auto noMenu = qScopeGuard([] {
-        if (QWidget* menu = QApplication::activePopupWidget())
-            menu->close();
-    });
     const QImage idle = s->grab().toImage();
     QSignalSpy ups(s, &Spinner::up);
     for (const Case& c : cases) {
@@ -332,25 +349,10 @@ TEST_F(WindowTest, HeldArrowStopsForGoodWhenAMenuOrAnotherWindowTakesTheMouse)
 }
 
 // The window going inactive ends a press at once, not only at the next repeat.
-TEST_F(WindowTest, HeldArrowIsReleasedAtOnceWhenItsWindowGoesInactive)
+TEST_F(HeldArrowTest, IsReleasedAtOnceWhenItsWindowGoesInactive)
 {
-    // No repeat comes due while the test runs: only the deactivation itself
-    // can end the press.
-    class NoRepeatStyle : public QProxyStyle {
-    public:
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                      QStyleHintReturn* ret) const override
-        {
-            if (hint == SH_SpinBox_ClickAutoRepeatThreshold)
-                return 3600 * 1000;
-            return QProxyStyle::styleHint(hint, option, widget, ret);
-        }
-    } noRepeat;
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    Spinner* s = w->spinner(0);
+    // Only the deactivation itself can end the press.
     s->setStyle(&noRepeat);
-    const auto plain = qScopeGuard([s] { s->setStyle(nullptr); });
-    const auto letGo = letGoAtEnd(s);
     const QImage idle = s->grab().toImage();
     QSignalSpy ups(s, &Spinner::up);
 
