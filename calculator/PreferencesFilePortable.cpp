@@ -46,6 +46,17 @@ constexpr QFileDevice::Permissions kOwnerGroupOther =
     QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
     QFileDevice::ExeOther;
 
+// Whether info is a link itself: a symbolic link or, on Windows, a junction
+// (asked for where Qt has QFileInfo::isJunction, from 6.4 on).
+bool isLink(const QFileInfo& info)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0)
+    if (info.isJunction())
+        return true;
+#endif
+    return info.isSymLink();
+}
+
 // Removes what saves of the POSIX way, interrupted before their rename, may
 // have left beside the entry (a folder shared with a build of that way can
 // hold such files): regular files, not links, whose names isNewFileName
@@ -64,7 +75,7 @@ void removeLeftovers(const QDir& folder, const QString& name)
             continue;
         const QString path = folder.filePath(candidate);
         const QFileInfo info(path);
-        if (info.isSymLink() || info.isJunction() || !info.isFile())
+        if (isLink(info) || !info.isFile())
             continue;
         QFile::remove(path);
     }
@@ -130,7 +141,7 @@ bool replaceFile(const QString& path, const QByteArray& content, QString& why)
 
     // The entry itself: QFileInfo looks at a link without following it for
     // these two, and follows it for isDir and isFile.
-    const bool link = entry.isSymLink() || entry.isJunction();
+    const bool link = isLink(entry);
     if (!link && entry.isDir())
         return fail(QStringLiteral("a folder has that name"));
 
