@@ -18,9 +18,9 @@ Spinner::Spinner(int index, QWidget* parent) : QWidget(parent), index_(index)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     repeat_.setSingleShot(false);
     connect(&repeat_, &QTimer::timeout, this, [this] {
-        // The arrow may never get the release: a menu opened during the press
-        // takes it, and so may another window or a widget that grabbed the
-        // mouse. Such a press ends here, before it steps again.
+        // A press whose button is still down may no longer be the arrow's: a
+        // menu opened during it, another window active, another widget
+        // grabbing the mouse. Such a press ends here, before it steps again.
         if (!stillHeld()) {
             release();
             return;
@@ -112,6 +112,9 @@ void Spinner::mousePressEvent(QMouseEvent* event)
     }
     pressed_ = event->position().y() < height() / 2 ? Part::Up : Part::Down;
     over_ = true;
+    // The release may go elsewhere (a menu opened during the press takes it):
+    // the application's events are watched until it comes.
+    qApp->installEventFilter(this);
     update();
     repeat_.start(repeatDelay());
     step();
@@ -160,6 +163,18 @@ bool Spinner::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool Spinner::eventFilter(QObject* watched, QEvent* event)
+{
+    // Installed on the application during a press only. The first release of
+    // the left button, to whichever object of the program it goes, ends the
+    // press; the release itself goes on unchanged.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonRelease || type == QEvent::NonClientAreaMouseButtonRelease)
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        release();
+    return QWidget::eventFilter(watched, event);
+}
+
 void Spinner::changeEvent(QEvent* event)
 {
     // A disabled arrow gets no release: it ends the press at once.
@@ -172,6 +187,7 @@ void Spinner::release()
 {
     repeat_.stop();
     if (pressed_ != Part::None) {
+        qApp->removeEventFilter(this);
         pressed_ = Part::None;
         over_ = false;
         update();

@@ -6,15 +6,18 @@
 // style's rate while the pointer stays over that arrow; moved off it, the
 // repeats pause, and back on it they start again after the delay.
 //
-// A press ends when the arrow gets the release, when its window stops being
-// active, or when the arrow is hidden or disabled; the arrow is then drawn
-// raised, and only a new press on it emits again. A release the arrow never
-// gets (it went to a menu opened during the press, or to a widget that grabbed
-// the mouse) ends the press at the next repeat, before that repeat emits: each
-// repeat first checks that the application still has the left button down,
-// that the window is active, that no popup other than the arrow's own window
-// is open and that no other widget grabs the mouse. A paused press runs no
-// repeats, and so none of these checks.
+// A press ends at the first release of the left button that the application
+// receives after it, wherever that release is delivered (the arrow, a menu
+// opened during the press, another widget that grabbed the mouse, another of
+// the program's windows); when its window stops being active; or when the
+// arrow is hidden or disabled. The arrow is then drawn raised, and only a new
+// press on it emits again. Each repeat, besides, first checks that the
+// application still has the left button down, that the window is active,
+// that no popup other than the arrow's own window is open and that no other
+// widget grabs the mouse; when one of these fails (as while a menu opened
+// during the press is held open with the button still down), it ends the
+// press before it emits. A paused press runs no repeats, and so none
+// of these checks.
 // Never takes keyboard focus.
 
 #include <QTimer>
@@ -47,6 +50,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    // Watches the application's events for the length of a press, for the
+    // release that ends it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Part { None, Up, Down };
@@ -57,7 +63,8 @@ private:
     // mouse (no popup other than its own window is open, no other widget
     // grabs the mouse).
     bool stillHeld() const;
-    // Ends a press: no arrow is held, nothing repeats, both are drawn raised.
+    // Ends a press: no arrow is held, nothing repeats, the application's
+    // events are no longer watched, both arrows are drawn raised.
     void release();
 
     int index_;

@@ -149,13 +149,14 @@ int settleTime(const Spinner* s) { return s->repeatDelay() + 3 * s->repeatInterv
 // A guard against hanging when a repeat never comes, not a measure of time.
 constexpr int kGuard = 10000;
 
-// The left button on a point of the arrow, as the platform delivers it to the
-// arrow's window: the window's implicit mouse grab, popup routing and the
-// application's button state all take part as with a real mouse.
-QPoint inWindow(const Spinner* s, QPoint at) { return s->mapTo(s->window(), at); }
-void press(Spinner* s, QPoint at) { QTest::mousePress(s->window()->windowHandle(), Qt::LeftButton, {}, inWindow(s, at)); }
-void moveTo(Spinner* s, QPoint at) { QTest::mouseMove(s->window()->windowHandle(), inWindow(s, at)); }
-void release(Spinner* s, QPoint at) { QTest::mouseRelease(s->window()->windowHandle(), Qt::LeftButton, {}, inWindow(s, at)); }
+// The left button on a point of a widget (the arrow, a field), as the
+// platform delivers it to the widget's window: the window's implicit mouse
+// grab, popup routing and the application's button state all take part as
+// with a real mouse.
+QPoint inWindow(const QWidget* s, QPoint at) { return s->mapTo(s->window(), at); }
+void press(QWidget* s, QPoint at) { QTest::mousePress(s->window()->windowHandle(), Qt::LeftButton, {}, inWindow(s, at)); }
+void moveTo(QWidget* s, QPoint at) { QTest::mouseMove(s->window()->windowHandle(), inWindow(s, at)); }
+void release(QWidget* s, QPoint at) { QTest::mouseRelease(s->window()->windowHandle(), Qt::LeftButton, {}, inWindow(s, at)); }
 // Lets go of a button a failed test left down, so that later tests start with
 // none held.
 void letGo(Spinner* s)
@@ -345,6 +346,61 @@ TEST_F(HeldArrowTest, StopsForGoodWhenAMenuOrAnotherWindowTakesTheMouse)
         EXPECT_EQ(s->grab().toImage(), idle) << c.what;
         if (QGuiApplication::mouseButtons() & Qt::LeftButton)
             release(s, s->upPoint());
+    }
+}
+
+// The press ends at its release wherever the release goes, not only when the
+// button is found up at a repeat: the left button pressed again on the age
+// field before the arrow's first repeat is due is another press, and the
+// arrow does not step while it is held.
+TEST_F(HeldArrowTest, EndsAtItsReleaseWhereverTheReleaseGoes)
+{
+    enum class Taker { Menu, Grabber };
+    struct Case {
+        Taker taker;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Taker::Menu, "the File menu, opened during the press"},
+        {Taker::Grabber, "a widget that grabbed the mouse during the press"},
+    };
+    // A first repeat late enough to come due only while the field is held,
+    // after the steps before it.
+    RepeatStyle later(250, kQuickInterval);
+    s->setStyle(&later);
+    const QImage idle = s->grab().toImage();
+    QSignalSpy ups(s, &Spinner::up);
+    for (const Case& c : cases) {
+        field(0)->setText(QStringLiteral("65"));
+        ups.clear();
+        press(s, s->upPoint());
+        ASSERT_EQ(text(0), QStringLiteral("66")) << c.what;
+
+        NumVal* grabber = field(1);
+        if (c.taker == Taker::Menu) {
+            QTest::keyClick(w->windowHandle(), Qt::Key_F, Qt::AltModifier);
+            const QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_TRUE(menu && menu->objectName() == QLatin1String("FileMenu")) << c.what;
+        } else {
+            grabber->grabMouse();
+        }
+        release(s, s->upPoint());
+        ASSERT_FALSE(QGuiApplication::mouseButtons() & Qt::LeftButton) << c.what;
+        if (c.taker == Taker::Menu) {
+            QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << c.what;
+        } else {
+            grabber->releaseMouse();
+        }
+
+        // Held on the field through the time the arrow would have repeated.
+        press(field(0), field(0)->rect().center());
+        ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton) << c.what;
+        QTest::qWait(settleTime(s));
+        EXPECT_EQ(ups.count(), 1) << c.what;
+        EXPECT_EQ(text(0), QStringLiteral("66")) << c.what;
+        EXPECT_EQ(s->grab().toImage(), idle) << c.what;
+        release(field(0), field(0)->rect().center());
     }
 }
 
