@@ -43,6 +43,50 @@ struct HeldMessage {
     QString text;
 };
 
+// The toolkit's countdown to a fatal warning or critical message (Qt 6.4's
+// rules): set to N, QT_FATAL_WARNINGS makes the Nth warning fatal and
+// QT_FATAL_CRITICALS the Nth critical message, each counting its own kind
+// only. The value is read as a number in any base C reads (0x10, 010); another
+// text that is not empty counts as 1; unset, empty, 0 or negative makes none
+// fatal. Read when the first message of its kind comes, as the toolkit does.
+class FatalCountdown {
+public:
+    explicit FatalCountdown(const char* variable) : variable_(variable) {}
+
+    // Counts one message of the kind: whether the toolkit aborts after it.
+    bool count()
+    {
+        if (!read_) {
+            const QByteArray value = qgetenv(variable_);
+            bool ok = false;
+            const int n = value.toInt(&ok, 0);
+            left_ = value.isEmpty() ? 0 : ok ? n : 1;
+            read_ = true;
+        }
+        if (left_ <= 0)
+            return false;
+        return left_-- == 1;
+    }
+
+private:
+    const char* variable_;
+    bool read_ = false;
+    int left_ = 0;
+};
+
+// Whether the toolkit aborts once the handler returns from a warning or a
+// critical message. Counts the message.
+bool countdownEnds(QtMsgType type)
+{
+    static FatalCountdown warnings("QT_FATAL_WARNINGS");
+    static FatalCountdown criticals("QT_FATAL_CRITICALS");
+    if (type == QtWarningMsg)
+        return warnings.count();
+    if (type == QtCriticalMsg)
+        return criticals.count();
+    return false;
+}
+
 std::mutex gMutex;
 bool gHolding = false;
 QtMessageHandler gPrevious = nullptr;
@@ -75,6 +119,18 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
     if (type != QtFatalMsg) {
         gHeld.push_back(std::move(m));
+        if (!countdownEnds(type))
+            return;
+        // QT_FATAL_WARNINGS or QT_FATAL_CRITICALS makes this message fatal:
+        // the toolkit aborts as soon as this handler returns. Everything held
+        // so far, this message last, reaches the previous handler first, as
+        // it would have without start-up holding it back.
+        std::vector<HeldMessage> held;
+        held.swap(gHeld);
+        const QtMessageHandler handler = gPrevious;
+        lock.unlock();
+        for (const HeldMessage& h : held)
+            forward(handler, h);
         return;
     }
     QList<ToolkitMessage> earlier;

@@ -36,9 +36,18 @@ QString windowSystemFailureLine(const QList<ToolkitMessage>& earlier, const QStr
 // While an object of this class lives, the toolkit's messages are held back
 // instead of printed. A fatal one prints windowSystemFailureLine for the
 // messages held so far on the standard error and ends the process at once
-// with status 1. When the object ends (start-up done, or left by an
-// exception), the handler that was in place before takes over again and gets
-// every held message, in order, as if it had come then. One object at a time.
+// with status 1. A warning or critical message that QT_FATAL_WARNINGS or
+// QT_FATAL_CRITICALS makes fatal - the toolkit aborts after it - is held no
+// longer: the handler that was in place before gets every message held so
+// far and then that one, in order, before the toolkit aborts. When the object
+// ends (start-up done, or left by an exception), that handler takes over
+// again and gets every message still held, in order, as if it had come then.
+// One object at a time. The toolkit's count of those messages is followed
+// exactly when the object is made before the toolkit's first warning or
+// critical message, and while every message it counts reaches a handler: a
+// plain qWarning() with the default category's warnings switched off by the
+// logging rules is counted by the toolkit and seen by no handler, and the
+// toolkit may then abort on it with messages still held.
 class StartupMessages {
 public:
     StartupMessages();

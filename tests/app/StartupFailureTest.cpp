@@ -7,10 +7,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -97,24 +102,45 @@ QString displayWithoutServer()
 }
 
 // The test's environment without any display or window-system choice, with a
-// home and a preferences folder of the test's own.
+// home, a preferences folder and a runtime folder of the test's own (the
+// temporary folder is the user's alone, as a runtime folder must be).
 QProcessEnvironment bareEnvironment(const QTemporaryDir& home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                             "QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS"})
+                             "QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS", "QT_MESSAGE_PATTERN"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home.path()).filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     return env;
 }
 
 void startProgram(QProcess& korv, const QTemporaryDir& home, const QProcessEnvironment& env,
-                  const QStringList& arguments)
+                  const QStringList& arguments, const QString& program = QStringLiteral(KORV_PROGRAM))
 {
     korv.setProcessEnvironment(env);
     korv.setWorkingDirectory(home.path());
-    korv.start(QStringLiteral(KORV_PROGRAM), arguments);
+#ifdef Q_OS_UNIX
+    // A process the toolkit aborts leaves no core file behind.
+    korv.setChildProcessModifier([] {
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+    });
+#endif
+    korv.start(program, arguments);
+}
+
+// Waits for a started process to end; one that does not is killed, and the
+// test fails.
+bool finish(QProcess& process, const char* what)
+{
+    if (process.waitForFinished(kGuard))
+        return true;
+    process.kill();
+    process.waitForFinished();
+    ADD_FAILURE() << what << ": the program did not end";
+    return false;
 }
 
 TEST(StartupFailure, ProgramSaysWhyInOneLineAndEndsWithStatusOne)
@@ -137,6 +163,10 @@ TEST(StartupFailure, ProgramSaysWhyInOneLineAndEndsWithStatusOne)
          QStringLiteral("Qt platform plugin \"nosuch\""), false},
         {"the same by argument", {"-platform", "nosuch"}, {{"DISPLAY", noServer}},
          QStringLiteral("Qt platform plugin \"nosuch\""), false},
+        // Counts of fatal messages that start-up does not reach change nothing.
+        {"a display without a server, fatal messages counted", {},
+         {{"DISPLAY", noServer}, {"QT_FATAL_WARNINGS", "100"}, {"QT_FATAL_CRITICALS", "1"}},
+         QStringLiteral("could not connect to display ") + noServer, false},
     };
     for (const Case& c : cases) {
         QTemporaryDir home;
@@ -147,12 +177,8 @@ TEST(StartupFailure, ProgramSaysWhyInOneLineAndEndsWithStatusOne)
         QProcess korv;
         startProgram(korv, home, env, c.arguments);
         ASSERT_TRUE(korv.waitForStarted(kGuard)) << c.name << ": " << qPrintable(korv.errorString());
-        if (!korv.waitForFinished(kGuard)) {
-            korv.kill();
-            korv.waitForFinished();
-            ADD_FAILURE() << c.name << ": the program did not end";
+        if (!finish(korv, c.name))
             continue;
-        }
         EXPECT_EQ(korv.exitStatus(), QProcess::NormalExit) << c.name;
         EXPECT_EQ(korv.exitCode(), 1) << c.name;
         const QString err = QString::fromLocal8Bit(korv.readAllStandardError());
@@ -166,6 +192,100 @@ TEST(StartupFailure, ProgramSaysWhyInOneLineAndEndsWithStatusOne)
         // Nothing was written: the preferences file is saved only at close.
         EXPECT_FALSE(QFile::exists(QDir(env.value(QStringLiteral("XDG_CONFIG_HOME"))).filePath(QStringLiteral("KORV"))))
             << c.name;
+    }
+}
+
+// The toolkit aborts after the message that QT_FATAL_WARNINGS or
+// QT_FATAL_CRITICALS makes fatal. Whatever start-up held back until then, and
+// that message, must be on the standard error first, exactly as when nothing
+// is held back: the small program gives the same messages both ways, and the
+// toolkit's own handling is the measure.
+TEST(StartupFailure, MessagesHeldBackReachTheHandlerBeforeTheToolkitAborts)
+{
+    // 13 warnings (one of them of a category of its own) and 4 critical
+    // messages, mixed.
+    const QString sequence = QStringLiteral("dicwWcwwcwwwwwwwwwcc");
+    struct Case {
+        const char* warnings;   // QT_FATAL_WARNINGS, or unset
+        const char* criticals;  // QT_FATAL_CRITICALS, or unset
+        bool aborts;            // the toolkit aborts on one of the messages
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false}, {"1", nullptr, true},   {"3", nullptr, true},  {nullptr, "2", true},
+        {"4", "1", true},          {"2", "3", true},       {"0", "0", false},     {"", "", false},
+        {"-1", "-1", false},       {"abc", nullptr, true}, {"0x3", nullptr, true}, {"010", nullptr, true},
+        {"99", "99", false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string("QT_FATAL_WARNINGS=") + (c.warnings ? c.warnings : "(unset)")
+                                 + " QT_FATAL_CRITICALS=" + (c.criticals ? c.criticals : "(unset)");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcessEnvironment env = bareEnvironment(home);
+        if (c.warnings)
+            env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QString::fromLatin1(c.warnings));
+        if (c.criticals)
+            env.insert(QStringLiteral("QT_FATAL_CRITICALS"), QString::fromLatin1(c.criticals));
+        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}: %{message}"));
+
+        QProcess plain;
+        QProcess held;
+        startProgram(plain, home, env, {QStringLiteral("plain"), sequence}, QStringLiteral(STARTUP_MESSAGES_PROBE));
+        startProgram(held, home, env, {QStringLiteral("held"), sequence}, QStringLiteral(STARTUP_MESSAGES_PROBE));
+        ASSERT_TRUE(plain.waitForStarted(kGuard) && held.waitForStarted(kGuard)) << name;
+        if (!finish(plain, name.c_str()) || !finish(held, name.c_str()))
+            continue;
+        const QByteArray plainErr = plain.readAllStandardError();
+        ASSERT_EQ(plain.exitStatus() == QProcess::CrashExit, c.aborts) << name << "\n" << plainErr.constData();
+        EXPECT_EQ(held.exitStatus(), plain.exitStatus()) << name;
+        if (!c.aborts) {
+            EXPECT_EQ(held.exitCode(), 0) << name;
+        }
+        EXPECT_EQ(held.readAllStandardError(), plainErr) << name;
+    }
+}
+
+// The same with the program itself: a developer who makes the first warning
+// fatal sees it before the toolkit stops the program.
+TEST(StartupFailure, FatalWarningIsShownBeforeTheToolkitAborts)
+{
+    const QString noServer = displayWithoutServer();
+    struct Case {
+        const char* name;
+        QList<QPair<QString, QString>> variables;
+        QString warning;  // what the one warning shown must say, after its type
+    };
+    const Case cases[] = {
+        {"a display without a server", {{"DISPLAY", noServer}},
+         QStringLiteral("qt.qpa.xcb: could not connect to display ") + noServer},
+        // Start-up goes well; the first warning comes on the way.
+        {"a window system that starts", {{"QT_QPA_PLATFORM", "offscreen"}}, QString()},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcessEnvironment env = bareEnvironment(home);
+        for (const auto& [name, value] : c.variables)
+            env.insert(name, value);
+        env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
+                   QStringLiteral("%{type}: %{if-category}%{category}: %{endif}%{message}"));
+        QProcess korv;
+        startProgram(korv, home, env, {});
+        ASSERT_TRUE(korv.waitForStarted(kGuard)) << c.name << ": " << qPrintable(korv.errorString());
+        if (!finish(korv, c.name))
+            continue;
+        const QString err = QString::fromLocal8Bit(korv.readAllStandardError());
+        EXPECT_EQ(korv.exitStatus(), QProcess::CrashExit) << c.name << ": " << qPrintable(err);
+        const QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty()) << c.name;
+        EXPECT_TRUE(lines.last().startsWith(QStringLiteral("warning: "))) << c.name << ": " << qPrintable(err);
+        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^warning: "))).size(), 1)
+            << c.name << ": " << qPrintable(err);
+        if (!c.warning.isEmpty()) {
+            EXPECT_EQ(lines.last(), QStringLiteral("warning: ") + c.warning) << c.name;
+        }
+        EXPECT_FALSE(err.contains(QStringLiteral("korv:"))) << c.name << ": " << qPrintable(err);
     }
 }
 
