@@ -14,14 +14,18 @@
 // Saving goes through QSaveFile, which writes the new file completely beside
 // the entry and then renames it over the entry. QSaveFile writes to what a
 // link at its name points to (it resolves the link when it opens), so a link
-// at the entry - a symbolic link, or a junction on Windows, dangling or in a
-// loop too - is removed first, and what it points to is not touched; a save
-// that then fails does not bring the link back. This way cannot rule out
-// a link put back at the entry between that removal and QSaveFile's open,
-// which QSaveFile would then follow; the POSIX way has no such window. A
-// folder at the entry is left alone, and the save fails. Before the save, the
-// new files that interrupted saves of the POSIX way left beside the entry are
-// removed (removeLeftovers).
+// at the entry is removed first, and what it points to is not touched; a save
+// that then fails does not bring the link back. Such a link is a symbolic
+// link, dangling or in a loop too, and on Windows, when built with Qt 6.4 or
+// later (which has QFileInfo::isJunction), a junction. With an older Qt a
+// junction counts as a link only where QFileInfo::isSymLink reports it as
+// one; a junction to a folder that it does not report fails the save as a
+// folder at the entry does, and a dangling one goes to QSaveFile as it is.
+// This way cannot rule out a link put back at the entry between its removal
+// and QSaveFile's open, which QSaveFile would then follow; the POSIX way has
+// no such window. A folder at the entry is left alone, and the save fails.
+// Before the save, the new files that interrupted saves of the POSIX way left
+// beside the entry are removed (removeLeftovers).
 #include "PreferencesFileIo.h"
 
 #if !KORV_PREFS_POSIX_FILES
