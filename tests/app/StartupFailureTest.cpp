@@ -131,10 +131,27 @@ void startProgram(QProcess& korv, const QTemporaryDir& home, const QProcessEnvir
     korv.start(program, arguments);
 }
 
-// Waits for a started process to end; one that does not is killed, and the
-// test fails.
-bool finish(QProcess& process, const char* what)
+// The bare environment with these variables added.
+using Variables = QList<QPair<QString, QString>>;
+QProcessEnvironment environmentWith(const QTemporaryDir& home, const Variables& variables)
 {
+    QProcessEnvironment env = bareEnvironment(home);
+    for (const auto& [name, value] : variables)
+        env.insert(name, value);
+    return env;
+}
+
+// Runs a program to its end; false, and the test fails, when it does not
+// start or does not end (it is then killed).
+bool runToEnd(QProcess& process, const QTemporaryDir& home, const QProcessEnvironment& env,
+              const QStringList& arguments, const std::string& what,
+              const QString& program = QStringLiteral(KORV_PROGRAM))
+{
+    startProgram(process, home, env, arguments, program);
+    if (!process.waitForStarted(kGuard)) {
+        ADD_FAILURE() << what << ": " << qPrintable(process.errorString());
+        return false;
+    }
     if (process.waitForFinished(kGuard))
         return true;
     process.kill();
@@ -149,7 +166,7 @@ TEST(StartupFailure, ProgramSaysWhyInOneLineAndEndsWithStatusOne)
     struct Case {
         const char* name;
         QStringList arguments;
-        QList<QPair<QString, QString>> variables;
+        Variables variables;
         QString reason;  // what the line must contain after the program's words
         bool unsetHint;  // the line ends by saying that no display is named
     };
@@ -171,13 +188,9 @@ TEST(StartupFailure, ProgramSaysWhyInOneLineAndEndsWithStatusOne)
     for (const Case& c : cases) {
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        QProcessEnvironment env = bareEnvironment(home);
-        for (const auto& [name, value] : c.variables)
-            env.insert(name, value);
+        const QProcessEnvironment env = environmentWith(home, c.variables);
         QProcess korv;
-        startProgram(korv, home, env, c.arguments);
-        ASSERT_TRUE(korv.waitForStarted(kGuard)) << c.name << ": " << qPrintable(korv.errorString());
-        if (!finish(korv, c.name))
+        if (!runToEnd(korv, home, env, c.arguments, c.name))
             continue;
         EXPECT_EQ(korv.exitStatus(), QProcess::NormalExit) << c.name;
         EXPECT_EQ(korv.exitCode(), 1) << c.name;
@@ -221,19 +234,18 @@ TEST(StartupFailure, MessagesHeldBackReachTheHandlerBeforeTheToolkitAborts)
                                  + " QT_FATAL_CRITICALS=" + (c.criticals ? c.criticals : "(unset)");
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        QProcessEnvironment env = bareEnvironment(home);
+        Variables variables{{"QT_MESSAGE_PATTERN", "%{type}: %{message}"}};
         if (c.warnings)
-            env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QString::fromLatin1(c.warnings));
+            variables.push_back({"QT_FATAL_WARNINGS", c.warnings});
         if (c.criticals)
-            env.insert(QStringLiteral("QT_FATAL_CRITICALS"), QString::fromLatin1(c.criticals));
-        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}: %{message}"));
+            variables.push_back({"QT_FATAL_CRITICALS", c.criticals});
+        const QProcessEnvironment env = environmentWith(home, variables);
 
         QProcess plain;
         QProcess held;
-        startProgram(plain, home, env, {QStringLiteral("plain"), sequence}, QStringLiteral(STARTUP_MESSAGES_PROBE));
-        startProgram(held, home, env, {QStringLiteral("held"), sequence}, QStringLiteral(STARTUP_MESSAGES_PROBE));
-        ASSERT_TRUE(plain.waitForStarted(kGuard) && held.waitForStarted(kGuard)) << name;
-        if (!finish(plain, name.c_str()) || !finish(held, name.c_str()))
+        const QString probe = QStringLiteral(STARTUP_MESSAGES_PROBE);
+        if (!runToEnd(plain, home, env, {QStringLiteral("plain"), sequence}, name, probe)
+            || !runToEnd(held, home, env, {QStringLiteral("held"), sequence}, name, probe))
             continue;
         const QByteArray plainErr = plain.readAllStandardError();
         ASSERT_EQ(plain.exitStatus() == QProcess::CrashExit, c.aborts) << name << "\n" << plainErr.constData();
@@ -252,7 +264,7 @@ TEST(StartupFailure, FatalWarningIsShownBeforeTheToolkitAborts)
     const QString noServer = displayWithoutServer();
     struct Case {
         const char* name;
-        QList<QPair<QString, QString>> variables;
+        Variables variables;
         QString warning;  // what the one warning shown must say, after its type
     };
     const Case cases[] = {
@@ -264,16 +276,11 @@ TEST(StartupFailure, FatalWarningIsShownBeforeTheToolkitAborts)
     for (const Case& c : cases) {
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        QProcessEnvironment env = bareEnvironment(home);
-        for (const auto& [name, value] : c.variables)
-            env.insert(name, value);
-        env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
-                   QStringLiteral("%{type}: %{if-category}%{category}: %{endif}%{message}"));
+        Variables variables = c.variables;
+        variables.push_back({"QT_FATAL_WARNINGS", "1"});
+        variables.push_back({"QT_MESSAGE_PATTERN", "%{type}: %{if-category}%{category}: %{endif}%{message}"});
         QProcess korv;
-        startProgram(korv, home, env, {});
-        ASSERT_TRUE(korv.waitForStarted(kGuard)) << c.name << ": " << qPrintable(korv.errorString());
-        if (!finish(korv, c.name))
+        if (!runToEnd(korv, home, environmentWith(home, variables), {}, c.name))
             continue;
         const QString err = QString::fromLocal8Bit(korv.readAllStandardError());
         EXPECT_EQ(korv.exitStatus(), QProcess::CrashExit) << c.name << ": " << qPrintable(err);
